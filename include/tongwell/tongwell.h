@@ -1,0 +1,11 @@
+// The umbrella header: everything the library offers.
+#ifndef TONGWELL_TONGWELL_H_
+#define TONGWELL_TONGWELL_H_
+
+#include "tongwell/Bundle.h"
+#include "tongwell/Locale.h"
+#include "tongwell/TongwellExtensions.h"
+#include "tongwell/Version.h"
+#include "tongwell/types.h"
+
+#endif  // TONGWELL_TONGWELL_H_

@@ -1,0 +1,186 @@
+// The platform layer: everything the library asks of the platform's locale
+// service, preferences, matcher, resource bundles, formatters and facilities.
+//
+// Services is one narrow interface whose virtual members are the real Linux
+// implementation (ICU, CLDR data through ICU, the JSON preference store,
+// syslog). Tests replace individual answers by deriving from Services and
+// installing the derived object with setServices(); every other subsystem
+// reaches the platform only through services().
+#ifndef TONGWELL_PLATFORM_SERVICES_H_
+#define TONGWELL_PLATFORM_SERVICES_H_
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tongwell/Bundle.h"
+#include "tongwell/Locale.h"
+
+namespace tongwell::platform {
+
+// A status in ICU's convention: above zero is a failure; zero and the
+// negative warning codes are success.
+using Status = int32_t;
+inline constexpr Status kSuccess = 0;
+inline constexpr Status kFailure = 1;
+inline bool failed(Status status) { return status > 0; }
+
+// One language of a region: the NUL-terminated language code, then its share.
+struct LanguageShare {
+  char language[32];
+  double share;
+};
+static_assert(sizeof(LanguageShare) == 40);
+
+// One region of a language: the NUL-terminated region code, then its share.
+struct RegionShare {
+  char region[16];
+  double share;
+};
+static_assert(sizeof(RegionShare) == 24);
+
+// The capacity of identifier buffers filled by the platform, NUL included.
+inline constexpr int32_t kIdentifierCapacity = 157;
+
+// The subtags and keywords of an identifier; unwritten ones are absent.
+struct Components {
+  std::string language;  // lower case; empty when none is written
+  std::optional<std::string> script;
+  std::optional<std::string> region;
+  std::optional<std::string> variant;
+  std::map<std::string, std::string> keywords;  // "numbers" -> "arab"
+
+  friend bool operator==(const Components&, const Components&) = default;
+};
+
+class Services {
+ public:
+  virtual ~Services() = default;
+
+  // ---- Locale values and identifier services ----------------------------
+
+  // The canonical hyphen-form identifier (en_Latn -> "en", iw -> "he",
+  // az_Latn -> "az-Latn"). Absent when the identifier is not well formed.
+  virtual std::optional<std::string> canonicalLanguageIdentifier(std::string_view identifier) const;
+
+  // The subtags and keywords written in an identifier of either form.
+  virtual Components componentsFromIdentifier(std::string_view identifier) const;
+
+  // The underscore form of the components, keywords after an at sign.
+  virtual std::string identifierFromComponents(const Components& components) const;
+
+  // The two-letter region codes.
+  virtual std::vector<std::string> isoRegionCodes() const;
+
+  // The ISO 639 language codes.
+  virtual std::vector<std::string> isoLanguageCodes() const;
+
+  // The underscore identifiers of every locale that the platform offers.
+  virtual std::vector<std::string> availableLocaleIdentifiers() const;
+
+  // The languages of `region` whose share reaches `minimumShare`, largest
+  // first. Returns the number of such languages and fills at most `capacity`
+  // entries; with no buffer and capacity 0 it only counts. An unknown or
+  // malformed region, or a capacity smaller than the count, sets a failure.
+  virtual int32_t regionLanguageShares(const char* region, double minimumShare, LanguageShare* entries,
+                                       int32_t capacity, Status* status) const;
+
+  // The regions of `language` whose share reaches `minimumShare`, largest
+  // first, in the same two-call form as regionLanguageShares.
+  virtual int32_t languageRegionShares(const char* language, double minimumShare, RegionShare* entries,
+                                       int32_t capacity, Status* status) const;
+
+  // Writes the NUL-terminated parent of `identifier` (either separator) into
+  // `buffer` and returns its length: the CLDR parent, else the identifier
+  // truncated by one subtag, else "root"; "root" and a bare language give
+  // themselves. A result that does not fit with its NUL sets a failure.
+  virtual int32_t parentLocaleIdentifier(const char* identifier, char* buffer, int32_t capacity,
+                                         Status* status) const;
+
+  // ---- Preferences ---------------------------------------------------------
+
+  // The user's languages, most preferred first: the process's environment,
+  // then the stored global list, then "en-US". Never empty.
+  virtual std::vector<std::string> userPreferredLanguages() const;
+
+  // The system's languages in order (the stored "SystemLanguages"); may be empty.
+  virtual std::vector<std::string> platformSystemLanguages() const;
+
+  // The device's language (the stored "DeviceLanguage", else the first
+  // preferred language).
+  virtual std::string platformDeviceLanguage() const;
+
+  // The list stored under `key` in the user's preference file; absent when
+  // the file or the value is missing, unreadable, malformed or mistyped.
+  virtual std::optional<std::vector<std::string>> globalDomainValue(std::string_view key) const;
+
+  // The list stored under `key` for any user on this host: the user's file
+  // first, then the host's; absent as for globalDomainValue.
+  virtual std::optional<std::vector<std::string>> globalPreferenceValue(std::string_view key) const;
+
+  // The one candidate that best serves the preferences; absent when none does.
+  virtual std::optional<std::string> mostPreferredLanguage(const std::vector<std::string>& candidates,
+                                                           const std::vector<std::string>& preferred) const;
+
+  // For the first preference that some available entry serves, the entries
+  // that serve it, best first; when none is served, the first available
+  // entry. Empty only for an empty available list.
+  virtual std::vector<std::string> preferredLocalizations(const std::vector<std::string>& available,
+                                                          const std::vector<std::string>& preferences) const;
+
+  // ---- Bundles -------------------------------------------------------------
+
+  // The platform's own bundle, whose localizations are the device languages.
+  virtual Bundle platformBundle() const;
+
+  // The library's own bundle, its installed resource directory.
+  virtual Bundle libraryBundle() const;
+
+  // The names of a bundle's localizations ("en", "fr", "zh_Hant").
+  virtual std::vector<std::string> bundleLocalizations(const Bundle& bundle) const;
+
+  // The host application's localizations in preference order (the user's
+  // preferred languages, as this platform has no application bundles).
+  virtual std::vector<std::string> mainBundlePreferredLocalizations() const;
+
+  // The string for `key` in exactly that localization; absent when missing.
+  virtual std::optional<std::string> bundleLocalizedString(const Bundle& bundle, std::string_view key,
+                                                           std::string_view localization) const;
+
+  // ---- Formatting ------------------------------------------------------------
+
+  // The best date pattern for a skeleton such as "j" in the locale; absent
+  // when the pattern generator fails.
+  virtual std::optional<std::string> datePatternFromTemplate(std::string_view skeleton, const Locale& locale) const;
+
+  // The integer written in the locale's numbering system, without grouping.
+  virtual std::string formatNumber(int64_t value, const Locale& locale) const;
+
+  // ---- Device, logging and facilities ----------------------------------------
+
+  // Whether the stored "DeviceCapabilities" list names the capability.
+  virtual bool deviceCapability(std::string_view name) const;
+
+  // Whether fault-level messages reach the log.
+  virtual bool faultLogEnabled() const;
+
+  // Writes a fault-level message.
+  virtual void faultLog(std::string_view message) const;
+
+  // A uniformly distributed integer in [0, bound); 0 for a bound of 0.
+  virtual uint32_t randomBelow(uint32_t bound) const;
+};
+
+// The services in effect: the real implementation unless a test installed its own.
+const Services& services();
+
+// Installs `replacement` (not owned; it must outlive its use) or, with
+// nullptr, restores the real implementation.
+void setServices(const Services* replacement);
+
+}  // namespace tongwell::platform
+
+#endif  // TONGWELL_PLATFORM_SERVICES_H_

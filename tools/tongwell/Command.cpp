@@ -1,0 +1,16 @@
+#include "Command.h"
+
+#include <utility>
+
+namespace tongwell::tool {
+
+std::vector<Command>& commandRegistry() {
+  static std::vector<Command> commands;
+  return commands;
+}
+
+CommandRegistration::CommandRegistration(std::string name, std::string summary, Setup setup) {
+  commandRegistry().push_back(Command{std::move(name), std::move(summary), std::move(setup)});
+}
+
+}  // namespace tongwell::tool

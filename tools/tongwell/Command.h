@@ -1,0 +1,42 @@
+// The command registry of the tongwell tool.
+//
+// Each command lives in its own source file and registers itself with a
+// static CommandRegistration: a name, a one-line summary, and a setup
+// function that adds the command's positionals and options to its CLI11
+// subcommand and returns the action that calls the library.
+#ifndef TONGWELL_TOOL_COMMAND_H_
+#define TONGWELL_TOOL_COMMAND_H_
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace tongwell::tool {
+
+using Json = nlohmann::ordered_json;
+
+// Runs the command once its arguments are parsed; returns the JSON answer.
+using Action = std::function<Json()>;
+
+// Adds the command's arguments to `command` and returns its action.
+using Setup = std::function<Action(CLI::App& command)>;
+
+struct Command {
+  std::string name;
+  std::string summary;
+  Setup setup;
+};
+
+// The commands registered so far, in no particular order.
+std::vector<Command>& commandRegistry();
+
+// Registers a command at static-initialization time.
+struct CommandRegistration {
+  CommandRegistration(std::string name, std::string summary, Setup setup);
+};
+
+}  // namespace tongwell::tool
+
+#endif  // TONGWELL_TOOL_COMMAND_H_
