@@ -19,6 +19,18 @@
 
 namespace tongwell {
 
+// The strictness of a region-language query; any other value acts as All.
+using RegionLanguageThreshold = int64_t;
+inline constexpr RegionLanguageThreshold RegionLanguageThresholdAll = 0;      // every share
+inline constexpr RegionLanguageThreshold RegionLanguageThresholdMinimum = 1;  // shares of at least 0.05
+inline constexpr RegionLanguageThreshold RegionLanguageThresholdPopular = 2;  // shares of at least 0.6
+
+// The filter of a region-language query; any other value acts as None.
+using RegionLanguageFilter = int64_t;
+inline constexpr RegionLanguageFilter RegionLanguageFilterNone = 0;
+inline constexpr RegionLanguageFilter RegionLanguageFilterSystemLanguages = 1;
+inline constexpr RegionLanguageFilter RegionLanguageFilterKeyboardLanguages = 2;
+
 class TONGWELL_API TongwellExtensions {
  public:
   TongwellExtensions() = delete;
@@ -35,6 +47,22 @@ class TONGWELL_API TongwellExtensions {
 
   // ---- Likely subtags and identifier transforms -------------------------
 
+  // The language and likely script of an identifier without its region, in
+  // the library's key form (zh-TW -> "zh-Hant"). See the definition for the
+  // cases that return the argument unchanged; absent for an absent argument.
+  static OptionalString baseLanguageFromLanguage(StringArg language);
+
+  // The four-letter script of the identifier after likely-subtag expansion
+  // ("Latn", "Hant"); absent when the argument is absent or has none.
+  static OptionalString scriptCodeFromLanguage(StringArg language);
+
+  // The base language of `language` with `region`, in the library's key
+  // form; `language` unchanged when either argument is absent or empty.
+  static OptionalString languageFromLanguage(StringArg language, StringArg region);
+
+  // Whether the two locales expand to the same likely-subtag form.
+  static bool isEquivalentTo(const Locale& receiver, const Locale& other);
+
   // ---- Minimized language lists -----------------------------------------
 
   // ---- System and device languages --------------------------------------
@@ -43,9 +71,21 @@ class TONGWELL_API TongwellExtensions {
 
   // ---- Language matching -------------------------------------------------
 
+  // The available languages that serve the preferred languages, ordered by
+  // the first preferred language each serves, without duplicates. Absent
+  // lists count as empty; the result is never absent.
+  static StringList matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
+                                                           const OptionalStringList& preferred);
+
   // ---- Related languages ---------------------------------------------------
 
   // ---- Region languages ----------------------------------------------------
+
+  // The languages used in `region` (or in one of its subdivisions) at the
+  // threshold, narrowed by the filter. Absent when the platform does not know
+  // the region and no filter applies.
+  static OptionalStringList languagesForRegion(StringArg region, StringArg subdivision,
+                                               RegionLanguageThreshold threshold, RegionLanguageFilter filter);
 
   // ---- Region catalogue ----------------------------------------------------
 

@@ -22,6 +22,9 @@ Json toJson(const std::optional<std::vector<std::string>>& value);
 // An array sorted by code point.
 Json toJson(const std::unordered_set<std::string>& value);
 
+// Values that are already JSON, booleans and numbers pass through.
+inline Json toJson(Json value) { return value; }
+
 // One JSON value and a newline.
 void printJson(std::ostream& out, const Json& answer);
 

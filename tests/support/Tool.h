@@ -1,0 +1,25 @@
+// Test support: runs the built tongwell tool in a controlled environment.
+#ifndef TONGWELL_TESTS_SUPPORT_TOOL_H_
+#define TONGWELL_TESTS_SUPPORT_TOOL_H_
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tongwell::testing {
+
+struct ToolResult {
+  int status = -1;  // the exit status, or -1 when the tool did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs the tool with `arguments`. The environment holds only PATH, HOME and
+// XDG_CONFIG_HOME/XDG_CONFIG_DIRS pointing at empty places, plus `environment`,
+// so the machine's own language settings never leak into a test.
+ToolResult runTool(const std::vector<std::string>& arguments,
+                   const std::map<std::string, std::string>& environment = {});
+
+}  // namespace tongwell::testing
+
+#endif  // TONGWELL_TESTS_SUPPORT_TOOL_H_

@@ -1,0 +1,43 @@
+// Ready-made setups for the common command shapes: one identifier in, a
+// value out; a list of identifiers in, a value out; no arguments.
+#ifndef TONGWELL_TOOL_COMMANDHELPERS_H_
+#define TONGWELL_TOOL_COMMANDHELPERS_H_
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Command.h"
+#include "Output.h"
+
+namespace tongwell::tool {
+
+// A command with one required positional passed to `operation`.
+template <typename Operation>
+Setup singleArgument(const char* name, const char* description, Operation operation) {
+  return [name, description, operation](CLI::App& command) {
+    auto argument = std::make_shared<std::string>();
+    command.add_option(name, *argument, description)->required();
+    return Action{[argument, operation] { return Json(toJson(operation(*argument))); }};
+  };
+}
+
+// A command whose remaining positionals form the list passed to `operation`.
+template <typename Operation>
+Setup listArgument(const char* name, const char* description, Operation operation) {
+  return [name, description, operation](CLI::App& command) {
+    auto arguments = std::make_shared<std::vector<std::string>>();
+    command.add_option(name, *arguments, description);
+    return Action{[arguments, operation] { return Json(toJson(operation(*arguments))); }};
+  };
+}
+
+// A command without arguments.
+template <typename Operation>
+Setup noArguments(Operation operation) {
+  return [operation](CLI::App&) { return Action{[operation] { return Json(toJson(operation())); }}; };
+}
+
+}  // namespace tongwell::tool
+
+#endif  // TONGWELL_TOOL_COMMANDHELPERS_H_
