@@ -154,7 +154,8 @@ class Services {
 
   // The best date pattern for a skeleton such as "j" in the locale; absent
   // when the pattern generator fails.
-  virtual std::optional<std::string> datePatternFromTemplate(std::string_view skeleton, const Locale& locale) const;
+  virtual std::optional<std::string> datePatternFromTemplate(std::string_view skeleton,
+                                                             const Locale& locale) const;
 
   // The integer written in the locale's numbering system, without grouping.
   virtual std::string formatNumber(int64_t value, const Locale& locale) const;
