@@ -1,7 +1,6 @@
 // Resource bundles: directories of genrb-compiled .res files with their
 // res_index, or ICU's own locale data for the empty path.
 #include <unicode/uenum.h>
-#include <unicode/uloc.h>
 #include <unicode/unistr.h>
 #include <unicode/ures.h>
 
@@ -39,13 +38,6 @@ std::optional<std::string> icuDirectory(const Bundle& bundle) {
   return path;
 }
 
-std::vector<std::string> icuAvailableLocales() {
-  std::vector<std::string> result;
-  for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i)
-    result.emplace_back(uloc_getAvailable(i));
-  return result;
-}
-
 // The ICU name of a localization, which must be readable without fallback.
 std::optional<std::string> localizationName(std::string_view localization) {
   if (localization == "root") return std::string(localization);
@@ -67,7 +59,7 @@ Bundle Services::libraryBundle() const {
 }
 
 std::vector<std::string> Services::bundleLocalizations(const Bundle& bundle) const {
-  if (bundle.path().empty()) return icuAvailableLocales();
+  if (bundle.path().empty()) return availableLocaleIdentifiers();
   const std::optional<std::string> path = icuDirectory(bundle);
   if (!path) return {};
   UErrorCode status = U_ZERO_ERROR;

@@ -1,5 +1,6 @@
 // Locale services on ICU: canonical identifiers, components, ICU's code
 // lists, CLDR population shares and parent locales.
+#include <unicode/bytestream.h>
 #include <unicode/locid.h>
 #include <unicode/uenum.h>
 #include <unicode/uloc.h>
@@ -59,9 +60,9 @@ bool isRedundantScript(const char* language, const char* script) {
                      [&](const std::string& other) { return other == script; });
 }
 
-// `locale` without its script, keywords kept.
-icu::Locale withoutScript(const icu::Locale& locale) {
-  icu::Locale result(locale.getLanguage(), locale.getCountry(), locale.getVariant());
+// The keywords of a locale ("numbers" -> "arab").
+std::map<std::string, std::string> keywordsOf(const icu::Locale& locale) {
+  std::map<std::string, std::string> result;
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::StringEnumeration> keywords(locale.createKeywords(status));
   if (U_FAILURE(status) || !keywords) return result;
@@ -69,7 +70,18 @@ icu::Locale withoutScript(const icu::Locale& locale) {
     std::string value;
     icu::StringByteSink<std::string> sink(&value);
     locale.getKeywordValue(key, sink, status);
-    if (U_SUCCESS(status)) result.setKeywordValue(key, value.c_str(), status);
+    if (U_SUCCESS(status)) result.emplace(key, std::move(value));
+    status = U_ZERO_ERROR;
+  }
+  return result;
+}
+
+// `locale` without its script, keywords kept.
+icu::Locale withoutScript(const icu::Locale& locale) {
+  icu::Locale result(locale.getLanguage(), locale.getCountry(), locale.getVariant());
+  UErrorCode status = U_ZERO_ERROR;
+  for (const auto& [key, value] : keywordsOf(locale)) {
+    result.setKeywordValue(key.c_str(), value.c_str(), status);
     status = U_ZERO_ERROR;
   }
   return result;
@@ -159,16 +171,7 @@ Components Services::componentsFromIdentifier(std::string_view identifier) const
   result.script = written(locale->getScript());
   result.region = written(locale->getCountry());
   result.variant = written(locale->getVariant());
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::StringEnumeration> keywords(locale->createKeywords(status));
-  if (U_FAILURE(status) || !keywords) return result;
-  while (const char* key = keywords->next(nullptr, status)) {
-    std::string value;
-    icu::StringByteSink<std::string> sink(&value);
-    locale->getKeywordValue(key, sink, status);
-    if (U_SUCCESS(status)) result.keywords.emplace(key, value);
-    status = U_ZERO_ERROR;
-  }
+  result.keywords = keywordsOf(*locale);
   return result;
 }
 
