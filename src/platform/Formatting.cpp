@@ -14,7 +14,7 @@ namespace {
 // The identifier to hand ICU for a locale. A Locale made from text that ICU
 // must not see falls back to root; never null, which would mean ICU's default.
 std::string icuName(const Locale& locale) {
-  return internal::isInvariantIdentifierText(locale.identifier()) ? locale.identifier() : "root";
+  return internal::icuIdentifier(locale.identifier()).value_or("root");
 }
 
 struct GeneratorCloser {

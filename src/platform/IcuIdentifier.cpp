@@ -9,20 +9,6 @@
 namespace tongwell::platform::internal {
 namespace {
 
-// Whether any hyphen-separated subtag is a single character: a BCP 47
-// extension ("-u-", "-x-") or a legacy tag ("i-klingon"), which only
-// uloc_forLanguageTag understands.
-bool hasSingletonSubtag(std::string_view tag) {
-  size_t start = 0;
-  while (start <= tag.size()) {
-    size_t end = tag.find('-', start);
-    if (end == std::string_view::npos) end = tag.size();
-    if (end - start == 1) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 // The ICU form of a BCP 47 tag; absent unless the whole tag parses, since
 // uloc_forLanguageTag stops quietly at the first ill-formed subtag.
 std::optional<std::string> fromLanguageTag(const std::string& tag) {
@@ -44,13 +30,29 @@ std::optional<std::string> fromLocaleId(const std::string& id) {
   return std::string(buffer, static_cast<size_t>(length));
 }
 
-}  // namespace
-
-bool isWellFormedIdentifier(std::string_view identifier) {
-  if (!isInvariantIdentifierText(identifier)) return false;
-  const std::string tag = replaceAll(std::string(identifier.substr(0, identifier.find('@'))), '_', '-');
-  return fromLanguageTag(tag).has_value();
+bool isKeywordCharacter(char c, bool inValue) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+  return inValue && (c == '-' || c == '_' || c == '/' || c == '+');
 }
+
+// "key=value;key=value", as ICU writes keywords after the at sign.
+bool isKeywordList(std::string_view list) {
+  size_t start = 0;
+  while (true) {
+    size_t end = list.find(';', start);
+    if (end == std::string_view::npos) end = list.size();
+    const std::string_view pair = list.substr(start, end - start);
+    const size_t equals = pair.find('=');
+    if (equals == 0 || equals == std::string_view::npos || equals + 1 == pair.size()) return false;
+    for (size_t i = 0; i < pair.size(); ++i) {
+      if (i != equals && !isKeywordCharacter(pair[i], i > equals)) return false;
+    }
+    if (end == list.size()) return true;
+    start = end + 1;
+  }
+}
+
+}  // namespace
 
 bool isInvariantIdentifierText(std::string_view text) {
   if (text.empty() || text.size() >= static_cast<size_t>(kIdentifierCapacity)) return false;
@@ -65,21 +67,20 @@ std::string replaceAll(std::string text, char from, char to) {
 std::optional<std::string> icuIdentifier(std::string_view identifier) {
   if (!isInvariantIdentifierText(identifier)) return std::nullopt;
   const size_t at = identifier.find('@');
-  const std::string base(identifier.substr(0, at));
-  const std::string keywords(at == std::string_view::npos ? "" : identifier.substr(at + 1));
+  const std::string_view keywords = at == std::string_view::npos ? "" : identifier.substr(at + 1);
+  if (at != std::string_view::npos && !isKeywordList(keywords)) return std::nullopt;
 
-  std::optional<std::string> name;
-  const std::string tag = replaceAll(base, '_', '-');
-  if (hasSingletonSubtag(tag)) {
-    name = fromLanguageTag(tag);
-    if (!name) return std::nullopt;
-    if (!keywords.empty()) {
-      *name += name->find('@') == std::string::npos ? '@' : ';';
-      *name += keywords;
-    }
-    return fromLocaleId(*name);
+  // Only text that parses as a whole tag reaches the rest of ICU, which
+  // misbehaves on some malformed identifiers that uloc_getName lets through.
+  std::string tag = replaceAll(std::string(identifier.substr(0, at)), '_', '-');
+  if (!tag.empty() && tag.front() == '-') tag.insert(0, "und");  // ICU writes "und_US" as "_US"
+  std::optional<std::string> name = fromLanguageTag(tag);
+  if (!name) return std::nullopt;
+  if (!keywords.empty()) {
+    *name += name->find('@') == std::string::npos ? '@' : ';';
+    *name += keywords;
   }
-  return fromLocaleId(keywords.empty() ? base : base + '@' + keywords);
+  return fromLocaleId(*name);
 }
 
 std::optional<icu::Locale> icuLocale(std::string_view identifier) {

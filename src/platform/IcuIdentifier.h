@@ -16,14 +16,13 @@ namespace tongwell::platform::internal {
 // printable ASCII only (so no NULs, controls or non-ASCII bytes).
 bool isInvariantIdentifierText(std::string_view text);
 
-// Whether the part before any "@" is a well-formed BCP 47 tag once "_" is
-// read as "-" ("en_US", "zh-Hant-TW", "en-US-u-nu-arab"; not "en-", "12").
-bool isWellFormedIdentifier(std::string_view identifier);
-
 // The ICU identifier ("en_US@numbers=arab") for an identifier in underscore
-// or hyphen form, keywords and BCP 47 extensions included. Absent when the
-// text fails isInvariantIdentifierText or ICU cannot name it. Nothing is
-// inferred: "fr" stays "fr". The empty string is ICU's name for root ("und").
+// or hyphen form, keywords and BCP 47 extensions included. The part before
+// any "@" must be a well-formed BCP 47 tag once "_" is read as "-" ("en_US",
+// "zh-Hant-TW", "en-US-u-nu-arab"; not "en-", "12", "de__PHONEBOOK"), and
+// what follows it "key=value" pairs. Absent for anything else, including
+// text that fails isInvariantIdentifierText. Nothing is inferred: "fr" stays
+// "fr". The empty string is ICU's name for root ("und").
 std::optional<std::string> icuIdentifier(std::string_view identifier);
 
 // The ICU locale for icuIdentifier(identifier); absent where that is.

@@ -145,7 +145,6 @@ std::string parentOf(const std::string& id) {
 }  // namespace
 
 std::optional<std::string> Services::canonicalLanguageIdentifier(std::string_view identifier) const {
-  if (!internal::isWellFormedIdentifier(identifier)) return std::nullopt;
   const std::optional<std::string> id = icuIdentifier(identifier);
   if (!id) return std::nullopt;
   icu::Locale locale = icu::Locale::createCanonical(id->c_str());

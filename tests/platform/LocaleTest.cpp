@@ -47,6 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleRow{"en-US@numbers=arab", "en_US@numbers=arab", "en-US", "en", none, "US"},
         LocaleRow{"EN_us", "en_US", "en-US", "en", none, "US"},
         // Text that must not reach ICU is kept as given, with no subtags.
+        // Malformed text is kept as given, with no subtags.
+        LocaleRow{"en-", "en-", "en-", none, none, none},
+        LocaleRow{"en;kr", "en;kr", "en;kr", none, none, none},
+        LocaleRow{"en@calendar", "en@calendar", "en@calendar", none, none, none},
         LocaleRow{"", "", "", none, none, none},
         LocaleRow{"d\xc3\xa9", "d\xc3\xa9", "d\xc3\xa9", none, none, none},
         LocaleRow{std::string("en\0US", 5), std::string("en\0US", 5), std::string("en\0US", 5), none, none,
