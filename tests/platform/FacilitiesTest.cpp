@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <syslog.h>
 
 #include <set>
 #include <string>
@@ -37,6 +38,16 @@ TEST(RandomBelow, StaysBelowTheBoundAndReachesEveryValue) {
     seen.insert(value);
   }
   EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST(FaultLog, EnabledFollowsTheLogMask) {
+  const int saved = setlogmask(LOG_UPTO(LOG_ERR));
+  EXPECT_TRUE(services().faultLogEnabled());
+  // Asking must not change the mask.
+  EXPECT_TRUE(services().faultLogEnabled());
+  setlogmask(LOG_MASK(LOG_DEBUG));
+  EXPECT_FALSE(services().faultLogEnabled());
+  setlogmask(saved);
 }
 
 }  // namespace
