@@ -1,0 +1,30 @@
+// Calls every operation of the library once, then ends the process without
+// running static destructors, so that heaptrack reports what the library and
+// ICU still hold as "leaked": the process-wide structures that a long-running
+// caller keeps. scripts/bench runs it and splits that figure between ICU's own
+// data and caches and the library's structures.
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "tongwell/TongwellExtensions.h"
+
+namespace {
+
+template <typename T>
+void keep(const T& value) {
+  asm volatile("" : : "r"(&value) : "memory");
+}
+
+}  // namespace
+
+int main() {
+  using tongwell::TongwellExtensions;
+
+  keep(TongwellExtensions::supportedLanguages());
+  keep(TongwellExtensions::exemplarForLanguage("ja"));
+  keep(TongwellExtensions::exemplarForLanguage("de_AT"));
+
+  std::fflush(nullptr);
+  _exit(0);
+}
