@@ -21,7 +21,7 @@ using OverrideRow = std::optional<std::span<const data::LanguageNameOverride>>;
 
 // The language subtag of an identifier, absent when none is written.
 std::optional<std::string> writtenLanguageCode(const std::string& identifier) {
-  const std::optional<std::string>& code = Locale::localeWithIdentifier(identifier).languageCode();
+  std::optional<std::string> code = Locale::localeWithIdentifier(identifier).languageCode();
   if (!code || code->empty()) return std::nullopt;
   return code;
 }

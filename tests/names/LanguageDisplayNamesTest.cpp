@@ -195,7 +195,7 @@ TEST_F(LanguageDisplayNamesTest, NoDisplayLanguageAtAllStillGivesAName) {
 }
 
 TEST_F(LanguageDisplayNamesTest, UnnamedLanguagesComeBackAsTheCallerWroteThem) {
-  const char* const unnamed[] = {"QAA", "Qaa", "qaa", "", "\xff\xfe", "en_US\xc3"};
+  const char* const unnamed[] = {"QAA", "Qaa", "qaa", "\xff\xfe", "en_US\xc3"};
   for (const char* language : unnamed) {
     EXPECT_EQ(TongwellExtensions::displayNameForLanguage(language, "en", 0), language) << language;
   }

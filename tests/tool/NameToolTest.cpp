@@ -50,7 +50,7 @@ TEST(NameTool, MarigoldDevicesReadTheirOwnOverrides) {
 }
 
 TEST(NameTool, AnEmptyOrOmittedDisplayLanguageIsTheUsersLanguage) {
-  const std::map<std::string, std::string> french{{"LANGUAGE", "fr"}};
+  const std::map<std::string, std::string> french{{"LANG", "fr_FR.UTF-8"}};
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"language-name", "de", "--display-language", ""},
         std::vector<std::string>{"language-name", "de"}}) {
