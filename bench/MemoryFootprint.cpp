@@ -25,6 +25,20 @@ int main() {
   keep(TongwellExtensions::exemplarForLanguage("ja"));
   keep(TongwellExtensions::exemplarForLanguage("de_AT"));
 
+  const tongwell::Locale german("de_DE");
+  keep(TongwellExtensions::displayNameForLanguage("fr", "en", tongwell::DisplayNameContextListOrMenu));
+  keep(TongwellExtensions::displayNameForLanguage("cmn-TW", "en", tongwell::DisplayNameContextListOrMenu));
+  keep(TongwellExtensions::displayNameForLanguage(german, "ja", "", tongwell::DisplayNameContextListOrMenu));
+  keep(TongwellExtensions::localizedStringForLanguage(
+      german, "ja", tongwell::DisplayNameContextMiddleOfSentence, tongwell::DisplayNameLengthShort));
+  keep(TongwellExtensions::localizedStringForLanguage(german, "ko",
+                                                      tongwell::DisplayNameContextMiddleOfSentence));
+  keep(TongwellExtensions::displayNameForRegion("US", "fr", tongwell::DisplayNameContextListOrMenu, false));
+  keep(TongwellExtensions::displayNameForRegion(german, "JP", "", tongwell::DisplayNameContextListOrMenu,
+                                                true));
+  keep(TongwellExtensions::localizedStringForRegion(german, "CH",
+                                                    tongwell::DisplayNameContextMiddleOfSentence, false));
+
   std::fflush(nullptr);
   _exit(0);
 }
