@@ -7,14 +7,15 @@
 #include "tongwell/Bundle.h"
 #include "tongwell/export.h"
 
-namespace tongwell {
-
 // The language the library falls back on when the user has stored no
-// language list: "en-US".
+// language list: "en-US". Like the version symbols, the exported constants
+// stand outside the library's namespace.
 TONGWELL_API extern const std::string_view LQBackstopLanguage;
 
 // The same backstop as a locale identifier: "en_US".
 TONGWELL_API extern const std::string_view LQBackstopLocale;
+
+namespace tongwell {
 
 class TONGWELL_API LQUtilities {
  public:

@@ -10,11 +10,10 @@
 #include "tongwell/LQUtilities.h"
 #include "tongwell/TongwellExtensions.h"
 
-namespace tongwell {
-
 const std::string_view LQBackstopLanguage = "en-US";
 const std::string_view LQBackstopLocale = "en_US";
 
+namespace tongwell {
 namespace {
 
 constexpr std::string_view kLanguagesKey = "FerrowLanguages";
