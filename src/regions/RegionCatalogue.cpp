@@ -106,7 +106,8 @@ StringList TongwellExtensions::regionsForLanguage(StringArg language, RegionLang
   if (platform::failed(status) || filled <= 0) return {};
 
   StringList regions;
-  for (int32_t i = 0; i < std::min(filled, count); ++i) regions.push_back(internal::regionOfEntry(entries[i]));
+  for (int32_t i = 0; i < std::min(filled, count); ++i)
+    regions.push_back(internal::regionOfEntry(entries[i]));
   return internal::withoutDuplicates(std::move(regions));
 }
 
