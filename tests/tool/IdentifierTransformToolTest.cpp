@@ -69,7 +69,12 @@ TEST(IdentifierTransformToolTest, MinimizedLanguagesServeTheDeviceOfThePlatformB
       {{"minimized-languages", "gsw"}, R"(["gsw","en-US","en"])", device},
       {{"minimized-languages", "de-AT"}, R"(["de-DE","de","en-US","en"])", device},
       {{"minimized-languages", "fr-CA", "en-US"}, R"(["fr-CA","fr-FR","fr"])", device},
-      {{"minimized-languages"}, "[]", device},
+  });
+  // Without a list the tool answers for the user's own settings.
+  std::map<std::string, std::string> germanUser = device;
+  germanUser["LANG"] = "de_AT.UTF-8";
+  expectAnswers({
+      {{"minimized-languages"}, R"(["de-DE","de","en-US","en"])", germanUser},
       // No device language: the list comes back without duplicates.
       {{"minimized-languages", "de-AT", "fr", "de-AT"}, R"(["de-AT","fr"])", noDevice},
   });

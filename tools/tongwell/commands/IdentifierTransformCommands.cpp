@@ -8,6 +8,7 @@
 #include "Arguments.h"
 #include "CommandHelpers.h"
 #include "identifiers/LikelySubtags.h"
+#include "platform/Services.h"
 
 namespace tongwell::tool {
 namespace {
@@ -62,10 +63,16 @@ const CommandRegistration equivalent{
     }};
 
 const CommandRegistration minimizedLanguages{
-    "minimized-languages", "A language list reduced to a short device list",
-    listArgument("LANG", "Language identifiers, most preferred first", [](const StringList& languages) {
-      return OptionalStringList(TongwellExtensions::minimizedLanguagesFromLanguages(languages));
-    })};
+    "minimized-languages", "A language list reduced to a short device list (default: the user's languages)",
+    listArgument("LANG",
+                 "Language identifiers, most preferred first; without any, the user's preferred languages",
+                 [](const StringList& languages) {
+                   // Without a list the tool answers for the user running it, from the
+                   // environment and the preference files.
+                   const StringList& list =
+                       languages.empty() ? platform::services().userPreferredLanguages() : languages;
+                   return OptionalStringList(TongwellExtensions::minimizedLanguagesFromLanguages(list));
+                 })};
 
 }  // namespace
 }  // namespace tongwell::tool
