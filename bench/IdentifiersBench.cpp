@@ -1,6 +1,8 @@
-// Supported languages, exemplars and normalization, each beside a plain
-// search of the same table or the ICU canonicalization it must make.
+// Supported languages, exemplars, normalization, the likely-subtag transforms
+// and minimized language lists, each beside a plain search of the same table
+// or the ICU calls that it must make.
 #include <benchmark/benchmark.h>
+#include <unicode/localematcher.h>
 #include <unicode/locid.h>
 #include <unicode/uloc.h>
 
@@ -10,8 +12,10 @@
 
 #include "data/LanguageCodeExceptions.h"
 #include "data/LanguageExemplars.h"
+#include "data/MinimizedLanguages.h"
 #include "identifiers/Normalization.h"
 #include "support/BenchSupport.h"
+#include "tongwell/Locale.h"
 #include "tongwell/TongwellExtensions.h"
 
 namespace tongwell::bench {
@@ -37,6 +41,67 @@ std::string icuCanonicalTag(const std::string& identifier) {
   uloc_forLanguageTag(tag.c_str(), name, sizeof name, &parsed, &status);
   const icu::Locale locale = icu::Locale::createCanonical(name);
   return locale.toLanguageTag<std::string>(status);
+}
+
+// Identifiers with a region or a script, as callers hand them over.
+const std::vector<std::string>& regionalIdentifiers() {
+  static const std::vector<std::string> identifiers{"zh-TW", "en-US", "pt-BR", "es-419", "sr-Latn-RS",
+                                                    "de-AT", "hi-IN", "fr-CA", "ja-JP",  "zh-Hans-CN",
+                                                    "ar-EG", "en-GB", "ru-RU", "ko-KR",  "uz-Cyrl"};
+  return identifiers;
+}
+
+using Pair = std::pair<std::string, std::string>;
+
+const std::vector<Pair>& languagesWithRegions() {
+  static const std::vector<Pair> pairs{{"zh-TW", "HK"}, {"en", "GB"},     {"pt", "BR"}, {"es-419", "MX"},
+                                       {"fr-CA", "CH"}, {"hi", "IN"},     {"de", "AT"}, {"sr-Latn", "ME"},
+                                       {"ar", "EG"},    {"zh-Hans", "SG"}};
+  return pairs;
+}
+
+const std::vector<std::pair<Locale, Locale>>& localePairs() {
+  static const std::vector<std::pair<Locale, Locale>> pairs{
+      {Locale("en"), Locale("en_US")},      {Locale("zh_TW"), Locale("zh_Hant_TW")},
+      {Locale("en_GB"), Locale("en_US")},   {Locale("pt_BR"), Locale("pt_PT")},
+      {Locale("sr"), Locale("sr_Cyrl_RS")}, {Locale("fr_CA"), Locale("fr")}};
+  return pairs;
+}
+
+const std::vector<std::vector<std::string>>& userLanguageLists() {
+  static const std::vector<std::vector<std::string>> lists{
+      {"de-AT", "en-US"}, {"fr-CH", "en-GB", "de"}, {"gsw"}, {"zh-Hant-HK", "en"},
+      {"es-MX"},          {"ja-JP", "en-US"}};
+  return lists;
+}
+
+// uloc_addLikelySubtags into an identifier buffer, as the expansion prescribes.
+std::string likelySubtags(const std::string& identifier) {
+  char buffer[ULOC_FULLNAME_CAPACITY];
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_addLikelySubtags(identifier.c_str(), buffer, sizeof buffer, &status);
+  return U_FAILURE(status) ? identifier : std::string(buffer);
+}
+
+// The language and script of an expanded identifier, in underscore form.
+std::string languageAndScript(const std::string& expanded) {
+  char language[ULOC_LANG_CAPACITY];
+  char script[ULOC_SCRIPT_CAPACITY];
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_getLanguage(expanded.c_str(), language, sizeof language, &status);
+  uloc_getScript(expanded.c_str(), script, sizeof script, &status);
+  return std::string(language) + (*script != '\0' ? "_" + std::string(script) : "");
+}
+
+// What a base language cannot avoid: the region test, the expansion, and the
+// normalization of the result (canonicalization, then the table).
+std::string icuBaseLanguage(const std::string& identifier) {
+  char region[ULOC_COUNTRY_CAPACITY];
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_getCountry(identifier.c_str(), region, sizeof region, &status);
+  const std::string canonical = icuCanonicalTag(languageAndScript(likelySubtags(identifier)));
+  benchmark::DoNotOptimize(searchExemplars(canonical));
+  return canonical;
 }
 
 void BM_SupportedLanguages(benchmark::State& state) {
@@ -130,6 +195,138 @@ void BM_NormalizedLanguageIdentifierCanonical_Baseline(benchmark::State& state) 
   }
 }
 BENCHMARK(BM_NormalizedLanguageIdentifierCanonical_Baseline);
+
+void BM_BaseLanguageFromLanguage(benchmark::State& state) {
+  Cycle inputs(regionalIdentifiers());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(TongwellExtensions::baseLanguageFromLanguage(inputs.next()));
+  setTarget(state, Target::kIcuCalls);
+}
+BENCHMARK(BM_BaseLanguageFromLanguage);
+
+void BM_BaseLanguageFromLanguage_Baseline(benchmark::State& state) {
+  Cycle inputs(regionalIdentifiers());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(icuBaseLanguage(inputs.next()));
+}
+BENCHMARK(BM_BaseLanguageFromLanguage_Baseline);
+
+void BM_ScriptCodeFromLanguage(benchmark::State& state) {
+  Cycle inputs(regionalIdentifiers());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(TongwellExtensions::scriptCodeFromLanguage(inputs.next()));
+  setTarget(state, Target::kIcuCalls);
+}
+BENCHMARK(BM_ScriptCodeFromLanguage);
+
+void BM_ScriptCodeFromLanguage_Baseline(benchmark::State& state) {
+  Cycle inputs(regionalIdentifiers());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    const std::string expanded = likelySubtags(inputs.next());
+    char script[ULOC_SCRIPT_CAPACITY];
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_getScript(expanded.c_str(), script, sizeof script, &status);
+    benchmark::DoNotOptimize(std::string(script));
+  }
+}
+BENCHMARK(BM_ScriptCodeFromLanguage_Baseline);
+
+void BM_LanguageFromLanguage(benchmark::State& state) {
+  Cycle inputs(languagesWithRegions());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    const Pair& pair = inputs.next();
+    benchmark::DoNotOptimize(TongwellExtensions::languageFromLanguage(pair.first, pair.second));
+  }
+  setTarget(state, Target::kIcuCalls);
+}
+BENCHMARK(BM_LanguageFromLanguage);
+
+// The base language, then the region put in and the result normalized.
+void BM_LanguageFromLanguage_Baseline(benchmark::State& state) {
+  Cycle inputs(languagesWithRegions());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    const Pair& pair = inputs.next();
+    const std::string base = icuBaseLanguage(pair.first);
+    const std::string canonical = icuCanonicalTag(base + "_" + pair.second);
+    benchmark::DoNotOptimize(searchExemplars(canonical));
+  }
+}
+BENCHMARK(BM_LanguageFromLanguage_Baseline);
+
+void BM_IsEquivalentTo(benchmark::State& state) {
+  Cycle inputs(localePairs());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    const auto& [receiver, other] = inputs.next();
+    benchmark::DoNotOptimize(TongwellExtensions::isEquivalentTo(receiver, other));
+  }
+  setTarget(state, Target::kIcuCalls);
+}
+BENCHMARK(BM_IsEquivalentTo);
+
+void BM_IsEquivalentTo_Baseline(benchmark::State& state) {
+  Cycle inputs(localePairs());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    const auto& [receiver, other] = inputs.next();
+    benchmark::DoNotOptimize(likelySubtags(receiver.identifier()) == likelySubtags(other.identifier()));
+  }
+}
+BENCHMARK(BM_IsEquivalentTo_Baseline);
+
+void BM_MinimizedLanguagesFromLanguages(benchmark::State& state) {
+  Cycle inputs(userLanguageLists());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TongwellExtensions::minimizedLanguagesFromLanguages(inputs.next()));
+  }
+  setTarget(state, Target::kNone);
+}
+BENCHMARK(BM_MinimizedLanguagesFromLanguages);
+
+// The three matches it asks for: the list against the minimized vocabulary and
+// against the device languages, then the device language against the vocabulary.
+void BM_MinimizedLanguagesFromLanguages_Baseline(benchmark::State& state) {
+  std::vector<icu::Locale> vocabulary;
+  for (std::string_view tag : data::minimizedLanguages()) {
+    UErrorCode status = U_ZERO_ERROR;
+    vocabulary.push_back(icu::Locale::forLanguageTag(tag, status));
+  }
+  std::vector<icu::Locale> device;
+  for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i)
+    device.emplace_back(uloc_getAvailable(i));
+  std::vector<std::vector<icu::Locale>> lists;
+  for (const auto& list : userLanguageLists()) {
+    lists.emplace_back();
+    for (const std::string& tag : list) {
+      UErrorCode status = U_ZERO_ERROR;
+      lists.back().push_back(icu::Locale::forLanguageTag(tag, status));
+    }
+  }
+  Cycle inputs(lists);
+  auto best = [](const std::vector<icu::Locale>& supported, const std::vector<icu::Locale>& desired) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::RangeIterator<std::vector<icu::Locale>::const_iterator> range(supported.begin(),
+                                                                               supported.end());
+    icu::LocaleMatcher matcher =
+        icu::LocaleMatcher::Builder().setSupportedLocales(range).setNoDefaultLocale().build(status);
+    icu::Locale::RangeIterator<std::vector<icu::Locale>::const_iterator> wanted(desired.begin(),
+                                                                                desired.end());
+    return matcher.getBestMatchResult(wanted, status).getSupportedIndex();
+  };
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    const std::vector<icu::Locale>& list = inputs.next();
+    benchmark::DoNotOptimize(best(vocabulary, list));
+    const int32_t deviceIndex = best(device, list);
+    if (deviceIndex >= 0)
+      benchmark::DoNotOptimize(best(vocabulary, {device[static_cast<size_t>(deviceIndex)]}));
+  }
+}
+BENCHMARK(BM_MinimizedLanguagesFromLanguages_Baseline);
 
 }  // namespace
 }  // namespace tongwell::bench
