@@ -1,6 +1,8 @@
 // The spoken-language and localized-string commands of the tool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
