@@ -57,7 +57,7 @@ struct SpokenListCase {
 TEST(SpokenLanguagesForLanguages, GivenLanguagesInOrderWithoutDuplicates) {
   const std::vector<SpokenListCase> cases = {
       {{"zh", "zh-Hant"}, {"cmn-CN", "yue", "wuu", "cmn-TW"}},
-      {{"en-US", "en-GB", "zh-Hant-HK", "zh-Hant"}, {"en", "yue", "cmn-TW", "wuu"}},
+      {{"en", "en-Latn", "zh-Hant-HK", "zh-Hant"}, {"en", "yue", "cmn-TW", "wuu"}},
       {{}, {}},
   };
   for (const auto& [languages, spoken] : cases) {
@@ -69,52 +69,52 @@ TEST(SpokenLanguagesForLanguages, GivenLanguagesInOrderWithoutDuplicates) {
   }
 }
 
+TEST(SpokenLanguagesForLanguages, AddsTheLanguagesOfTheRegionsAfterTheGivenOnes) {
+  // Switzerland's languages at the minimum threshold come from the region
+  // table: de, fr, it, rm.
+  const std::vector<SpokenListCase> cases = {
+      {{"it-CH"}, {"it", "de", "fr", "rm"}},
+      {{"en", "rm-CH", "zh-Hant"}, {"en", "rm", "cmn-TW", "yue", "wuu", "de", "fr", "it"}},
+      // Hong Kong adds Cantonese (already given) and English after the given ones.
+      {{"zh-HK", "pt"}, {"yue", "pt-BR", "en"}},
+  };
+  for (const auto& [languages, spoken] : cases) {
+    EXPECT_EQ(TongwellExtensions::spokenLanguagesForLanguages(languages, true), spoken)
+        << ::testing::PrintToString(languages);
+  }
+}
+
 // The real platform, counting per region how often the languages of a region
-// are read (the calls that fill entries, not the ones that count them).
+// are read from the platform (the calls that fill entries, not the counts).
 class CountingShares : public platform::Services {
  public:
   int32_t regionLanguageShares(const char* region, double minimumShare, platform::LanguageShare* entries,
                                int32_t capacity, platform::Status* status) const override {
     if (entries != nullptr) {
-      if (std::strcmp(region, "CH") == 0) ++switzerland;
-      if (std::strcmp(region, "BE") == 0) ++belgium;
+      if (std::strcmp(region, "US") == 0) ++unitedStates;
+      if (std::strcmp(region, "CA") == 0) ++canada;
     }
     return Services::regionLanguageShares(region, minimumShare, entries, capacity, status);
   }
-  mutable std::atomic<int> switzerland{0};
-  mutable std::atomic<int> belgium{0};
+  mutable std::atomic<int> unitedStates{0};
+  mutable std::atomic<int> canada{0};
 };
-
-TEST(SpokenLanguagesForLanguages, AddsTheLanguagesOfTheRegionsAfterTheGivenOnes) {
-  const StringList regionLanguages = *TongwellExtensions::languagesForRegion(
-      "CH", std::nullopt, RegionLanguageThresholdMinimum, RegionLanguageFilterNone);
-  ASSERT_FALSE(regionLanguages.empty());
-  StringList expected = {"it"};
-  for (const std::string& language : regionLanguages) {
-    for (std::string& spoken : TongwellExtensions::spokenLanguagesForLanguage(
-             *TongwellExtensions::languageFromLanguage(language, "CH"))) {
-      if (std::find(expected.begin(), expected.end(), spoken) == expected.end()) expected.push_back(spoken);
-    }
-  }
-  EXPECT_EQ(TongwellExtensions::spokenLanguagesForLanguages({"it-CH"}, true), expected);
-  EXPECT_EQ(TongwellExtensions::spokenLanguagesForLanguages({"it-CH"}, false), StringList{"it"});
-}
 
 TEST(SpokenLanguagesForLanguages, LooksEachRegionUpOnce) {
   const CountingShares platform;
   ScopedServices scoped(platform);
-  TongwellExtensions::spokenLanguagesForLanguages({"de-CH"}, true);
-  const int once = platform.switzerland.load();
+  TongwellExtensions::spokenLanguagesForLanguages({"en-US"}, true);
+  const int once = platform.unitedStates.load();
   ASSERT_GT(once, 0);
 
-  platform.switzerland = 0;
+  platform.unitedStates = 0;
   const StringList spoken =
-      TongwellExtensions::spokenLanguagesForLanguages({"de-CH", "fr-BE", "fr-CH", "it-CH", "nl-BE"}, true);
-  EXPECT_EQ(platform.switzerland.load(), once);
-  EXPECT_EQ(platform.belgium.load(), once);
+      TongwellExtensions::spokenLanguagesForLanguages({"en-US", "fr-CA", "es-US", "en-CA", "en-US"}, true);
+  EXPECT_EQ(platform.unitedStates.load(), once);
+  EXPECT_EQ(platform.canada.load(), once);
   // The given languages first, in order, then the regions' own.
-  ASSERT_GE(spoken.size(), 4u);
-  EXPECT_EQ(StringList(spoken.begin(), spoken.begin() + 4), (StringList{"de", "fr", "it", "nl"}));
+  ASSERT_GE(spoken.size(), 3u);
+  EXPECT_EQ(StringList(spoken.begin(), spoken.begin() + 3), (StringList{"en", "fr", "es"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/LanguageAbbreviations.h"
+#include "identifiers/Normalization.h"
 #include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
@@ -69,9 +70,12 @@ TEST(AbbreviationsForLanguages, CodeThatIsNotIsoGivesTheEmptyString) {
             (StringList{"", "EN", "", "", "", ""}));
 }
 
-TEST(AbbreviationsForLanguages, EveryTableKeyGivesItsOwnRow) {
-  // An oracle sweep: a key is its own normalized form, so its row is found directly.
+TEST(AbbreviationsForLanguages, EveryKeyInNormalizedFormGivesItsOwnRow) {
+  // An oracle sweep over the table. Three keys are not in normalized form and
+  // so are never reached: doi-Deva and kok-Deva normalize to doi and kok, tl
+  // to fil.
   for (const auto& row : data::languageAbbreviations()) {
+    if (internal::normalizedLanguageIdentifierFromString(row.language) != row.language) continue;
     EXPECT_EQ(TongwellExtensions::abbreviationsForLanguages({std::string(row.language)}, false),
               StringList{std::string(row.abbreviation)})
         << row.language;
