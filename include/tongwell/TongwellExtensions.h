@@ -79,8 +79,9 @@ class TONGWELL_API TongwellExtensions {
   // user's global language list (not the running program's own language).
   // The chosen localization of each bundle is remembered for the life of the
   // process, so a later change of the list is not seen for that bundle. A
-  // bundle that serves none of the languages is read without an explicit
-  // localization. Absent when the key is absent or has no string.
+  // bundle for which the platform names no localization (one without any) is
+  // read with the platform's own choice and chosen for again at every call.
+  // Absent when the key is absent or has no string.
   static OptionalString localizedStringInDeviceLanguageForKey(const Bundle& receiver, StringArg key);
 
   // ---- Language matching -------------------------------------------------
