@@ -3,6 +3,8 @@
 #define TONGWELL_TONGWELL_H_
 
 #include "tongwell/Bundle.h"
+#include "tongwell/LQLanguageCarousel.h"
+#include "tongwell/LQLanguageCarouselItem.h"
 #include "tongwell/Locale.h"
 #include "tongwell/TongwellExtensions.h"
 #include "tongwell/Version.h"
