@@ -85,7 +85,8 @@ class TONGWELL_API TongwellExtensions {
   // threshold, narrowed by the filter. Absent when the platform does not know
   // the region and no filter applies.
   static OptionalStringList languagesForRegion(StringArg region, StringArg subdivision,
-                                               RegionLanguageThreshold threshold, RegionLanguageFilter filter);
+                                               RegionLanguageThreshold threshold,
+                                               RegionLanguageFilter filter);
 
   // ---- Region catalogue ----------------------------------------------------
 

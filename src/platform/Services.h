@@ -83,34 +83,42 @@ class Services {
 
   // The languages of `region` whose share reaches `minimumShare`, largest
   // first. Returns the number of such languages and fills at most `capacity`
-  // entries; with no buffer and capacity 0 it only counts. An unknown or
-  // malformed region, or a capacity smaller than the count, sets a failure.
+  // entries; with no buffer and capacity 0 it only counts. A region that ICU
+  // knows but CLDR gives no population data for ("419") counts 0. An unknown
+  // or malformed region, or a capacity smaller than the count, sets a failure;
+  // a status that already holds a failure is left alone and 0 returned.
   virtual int32_t regionLanguageShares(const char* region, double minimumShare, LanguageShare* entries,
                                        int32_t capacity, Status* status) const;
 
-  // The regions of `language` whose share reaches `minimumShare`, largest
-  // first, in the same two-call form as regionLanguageShares.
+  // The regions of `language` ("de", "zh_Hant", either separator) whose share
+  // reaches `minimumShare`, largest first, in the same two-call form as
+  // regionLanguageShares. A language CLDR names no region for counts 0; an
+  // empty or malformed one sets a failure.
   virtual int32_t languageRegionShares(const char* language, double minimumShare, RegionShare* entries,
                                        int32_t capacity, Status* status) const;
 
   // Writes the NUL-terminated parent of `identifier` (either separator) into
   // `buffer` and returns its length: the CLDR parent, else the identifier
-  // truncated by one subtag, else "root"; "root" and a bare language give
-  // themselves. A result that does not fit with its NUL sets a failure.
+  // truncated by one subtag, else "root" (so a bare language and "root" give
+  // "root"). The parent is in underscore form ("en_001" for "en-AU"). A
+  // malformed identifier, or a result that does not fit with its NUL, sets a
+  // failure; the buffer is never filled with a truncated identifier.
   virtual int32_t parentLocaleIdentifier(const char* identifier, char* buffer, int32_t capacity,
                                          Status* status) const;
 
   // ---- Preferences ---------------------------------------------------------
 
-  // The user's languages, most preferred first: the process's environment,
-  // then the stored global list, then "en-US". Never empty.
+  // The user's languages, most preferred first, from the first source that
+  // names any: the process's environment (LANGUAGE, LC_ALL, LC_MESSAGES and
+  // LANG as gettext reads them, in BCP 47), the stored "FerrowLanguages", or
+  // else "en-US". Never empty.
   virtual std::vector<std::string> userPreferredLanguages() const;
 
   // The system's languages in order (the stored "SystemLanguages"); may be empty.
   virtual std::vector<std::string> platformSystemLanguages() const;
 
-  // The device's language (the stored "DeviceLanguage", else the first
-  // preferred language).
+  // The device's language (the stored "DeviceLanguage" string, the user's
+  // file before the host's; else the first preferred language).
   virtual std::string platformDeviceLanguage() const;
 
   // The list stored under `key` in the user's preference file; absent when
@@ -146,7 +154,9 @@ class Services {
   // preferred languages, as this platform has no application bundles).
   virtual std::vector<std::string> mainBundlePreferredLocalizations() const;
 
-  // The string for `key` in exactly that localization; absent when missing.
+  // The string for `key` in exactly that localization, never one inherited
+  // from a parent; absent when missing. An empty localization means the
+  // bundle's best localization for mainBundlePreferredLocalizations().
   virtual std::optional<std::string> bundleLocalizedString(const Bundle& bundle, std::string_view key,
                                                            std::string_view localization) const;
 
@@ -154,7 +164,8 @@ class Services {
 
   // The best date pattern for a skeleton such as "j" in the locale; absent
   // when the pattern generator fails.
-  virtual std::optional<std::string> datePatternFromTemplate(std::string_view skeleton, const Locale& locale) const;
+  virtual std::optional<std::string> datePatternFromTemplate(std::string_view skeleton,
+                                                             const Locale& locale) const;
 
   // The integer written in the locale's numbering system, without grouping.
   virtual std::string formatNumber(int64_t value, const Locale& locale) const;

@@ -17,7 +17,8 @@ TemporaryDirectory::~TemporaryDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-std::filesystem::path TemporaryDirectory::write(const std::string& relative, const std::string& contents) const {
+std::filesystem::path TemporaryDirectory::write(const std::string& relative,
+                                                const std::string& contents) const {
   const auto file = path_ / relative;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);

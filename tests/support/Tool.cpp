@@ -26,7 +26,8 @@ std::string readFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-ToolResult runTool(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment) {
+ToolResult runTool(const std::vector<std::string>& arguments,
+                   const std::map<std::string, std::string>& environment) {
   TemporaryDirectory scratch;
   std::map<std::string, std::string> variables = {
       {"PATH", "/usr/bin:/bin"},
@@ -51,8 +52,10 @@ ToolResult runTool(const std::vector<std::string>& arguments, const std::map<std
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
 
   ToolResult result;
   pid_t child = 0;

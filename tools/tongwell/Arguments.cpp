@@ -35,7 +35,8 @@ std::vector<std::string> splitList(std::string_view text) {
   size_t start = 0;
   while (true) {
     size_t comma = text.find(',', start);
-    elements.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    elements.emplace_back(
+        text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }

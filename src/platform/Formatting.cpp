@@ -1,0 +1,76 @@
+// Date patterns and numbers, formatted by ICU for a Locale.
+#include <unicode/udatpg.h>
+#include <unicode/unistr.h>
+#include <unicode/unum.h>
+
+#include <memory>
+
+#include "platform/IcuIdentifier.h"
+#include "platform/Services.h"
+
+namespace tongwell::platform {
+namespace {
+
+// The identifier to hand ICU for a locale. A Locale made from text that ICU
+// must not see falls back to root; never null, which would mean ICU's default.
+std::string icuName(const Locale& locale) {
+  return internal::icuIdentifier(locale.identifier()).value_or("root");
+}
+
+struct GeneratorCloser {
+  void operator()(UDateTimePatternGenerator* generator) const { udatpg_close(generator); }
+};
+
+struct FormatCloser {
+  void operator()(UNumberFormat* format) const { unum_close(format); }
+};
+
+}  // namespace
+
+std::optional<std::string> Services::datePatternFromTemplate(std::string_view skeleton,
+                                                             const Locale& locale) const {
+  const icu::UnicodeString pattern = icu::UnicodeString::fromUTF8(skeleton);
+  // fromUTF8 turns malformed bytes into U+FFFD; such a skeleton is no skeleton.
+  std::string roundTrip;
+  pattern.toUTF8String(roundTrip);
+  if (roundTrip != skeleton) return std::nullopt;
+
+  UErrorCode status = U_ZERO_ERROR;
+  // The generator is not const-safe, so each call owns one.
+  std::unique_ptr<UDateTimePatternGenerator, GeneratorCloser> generator(
+      udatpg_open(icuName(locale).c_str(), &status));
+  if (U_FAILURE(status)) return std::nullopt;
+  const int32_t length =
+      udatpg_getBestPattern(generator.get(), pattern.getBuffer(), pattern.length(), nullptr, 0, &status);
+  if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return std::nullopt;
+  icu::UnicodeString best;
+  status = U_ZERO_ERROR;
+  UChar* buffer = best.getBuffer(length + 1);
+  if (buffer == nullptr) return std::nullopt;
+  const int32_t written = udatpg_getBestPattern(generator.get(), pattern.getBuffer(), pattern.length(),
+                                                buffer, length + 1, &status);
+  best.releaseBuffer(U_SUCCESS(status) ? written : 0);
+  if (U_FAILURE(status)) return std::nullopt;
+  std::string result;
+  best.toUTF8String(result);
+  return result;
+}
+
+std::string Services::formatNumber(int64_t value, const Locale& locale) const {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UNumberFormat, FormatCloser> format(
+      unum_open(UNUM_DECIMAL, nullptr, 0, icuName(locale).c_str(), nullptr, &status));
+  if (U_FAILURE(status)) return std::to_string(value);
+  unum_setAttribute(format.get(), UNUM_GROUPING_USED, 0);
+  icu::UnicodeString text;
+  UChar* buffer = text.getBuffer(64);
+  if (buffer == nullptr) return std::to_string(value);
+  const int32_t length = unum_formatInt64(format.get(), value, buffer, 64, nullptr, &status);
+  text.releaseBuffer(U_SUCCESS(status) && status != U_STRING_NOT_TERMINATED_WARNING ? length : 0);
+  if (U_FAILURE(status) || text.isEmpty()) return std::to_string(value);
+  std::string result;
+  text.toUTF8String(result);
+  return result;
+}
+
+}  // namespace tongwell::platform

@@ -1,0 +1,36 @@
+// Bringing caller text to ICU: the checks that keep non-invariant bytes away
+// from ICU's char* locale functions, and the parse of an identifier in either
+// separator form into ICU's underscore form.
+#ifndef TONGWELL_PLATFORM_ICUIDENTIFIER_H_
+#define TONGWELL_PLATFORM_ICUIDENTIFIER_H_
+
+#include <unicode/locid.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tongwell::platform::internal {
+
+// Whether `text` is non-empty, shorter than an identifier buffer and made of
+// printable ASCII only (so no NULs, controls or non-ASCII bytes).
+bool isInvariantIdentifierText(std::string_view text);
+
+// The ICU identifier ("en_US@numbers=arab") for an identifier in underscore
+// or hyphen form, keywords and BCP 47 extensions included. The part before
+// any "@" must be a well-formed BCP 47 tag once "_" is read as "-" ("en_US",
+// "zh-Hant-TW", "en-US-u-nu-arab"; not "en-", "12", "de__PHONEBOOK"), and
+// what follows it "key=value" pairs. Absent for anything else, including
+// text that fails isInvariantIdentifierText. Nothing is inferred: "fr" stays
+// "fr". The empty string is ICU's name for root ("und").
+std::optional<std::string> icuIdentifier(std::string_view identifier);
+
+// The ICU locale for icuIdentifier(identifier); absent where that is.
+std::optional<icu::Locale> icuLocale(std::string_view identifier);
+
+// `text` with every `from` replaced by `to`.
+std::string replaceAll(std::string text, char from, char to);
+
+}  // namespace tongwell::platform::internal
+
+#endif  // TONGWELL_PLATFORM_ICUIDENTIFIER_H_

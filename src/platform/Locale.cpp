@@ -1,0 +1,36 @@
+// tongwell::Locale: the subtags are read from ICU's parse of the identifier as
+// written; likely subtags are never added.
+#include "tongwell/Locale.h"
+
+#include <unicode/uloc.h>
+
+#include "platform/IcuIdentifier.h"
+#include "platform/Services.h"
+
+namespace tongwell {
+namespace {
+
+using Getter = int32_t (*)(const char*, char*, int32_t, UErrorCode*);
+
+// One part of an ICU identifier; absent when empty or when ICU fails.
+std::optional<std::string> part(Getter getter, const std::string& id) {
+  char buffer[platform::kIdentifierCapacity];
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t length = getter(id.c_str(), buffer, platform::kIdentifierCapacity, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || length <= 0) return std::nullopt;
+  return std::string(buffer, static_cast<size_t>(length));
+}
+
+}  // namespace
+
+Locale::Locale(std::string_view identifier) : identifier_(identifier), languageIdentifier_(identifier) {
+  const std::optional<std::string> id = platform::internal::icuIdentifier(identifier);
+  if (!id || id->empty()) return;
+  identifier_ = *id;
+  languageIdentifier_ = platform::internal::replaceAll(part(uloc_getBaseName, *id).value_or(*id), '_', '-');
+  languageCode_ = part(uloc_getLanguage, *id);
+  scriptCode_ = part(uloc_getScript, *id);
+  regionCode_ = part(uloc_getCountry, *id);
+}
+
+}  // namespace tongwell

@@ -1,0 +1,260 @@
+// Locale services on ICU: canonical identifiers, components, ICU's code
+// lists, CLDR population shares and parent locales.
+#include <unicode/bytestream.h>
+#include <unicode/locid.h>
+#include <unicode/uenum.h>
+#include <unicode/uloc.h>
+#include <unicode/uregion.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "platform/IcuIdentifier.h"
+#include "platform/Services.h"
+#include "platform/SupplementalData.h"
+
+namespace tongwell::platform {
+namespace {
+
+using internal::icuIdentifier;
+using internal::replaceAll;
+
+std::string likelyScript(const char* language) {
+  char buffer[kIdentifierCapacity];
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_addLikelySubtags(language, buffer, kIdentifierCapacity, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
+  char script[ULOC_SCRIPT_CAPACITY];
+  uloc_getScript(buffer, script, ULOC_SCRIPT_CAPACITY, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
+  return script;
+}
+
+// For each language, the scripts written in ICU's available locales of it
+// ("sr" -> {"Cyrl", "Latn"}).
+const std::map<std::string, std::set<std::string>, std::less<>>& availableScripts() {
+  static const auto scripts = [] {
+    std::map<std::string, std::set<std::string>, std::less<>> result;
+    for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
+      const icu::Locale locale(uloc_getAvailable(i));
+      if (*locale.getScript() != '\0') result[locale.getLanguage()].insert(locale.getScript());
+    }
+    return result;
+  }();
+  return scripts;
+}
+
+// A script says nothing when it is the language's likely script, the only
+// primary script CLDR knows for it, and ICU offers the language in no other.
+bool isRedundantScript(const char* language, const char* script) {
+  if (likelyScript(language) != script) return false;
+  const std::vector<std::string>& primary = internal::primaryScripts(language);
+  if (primary.size() != 1 || primary.front() != script) return false;
+  const auto& available = availableScripts();
+  auto found = available.find(std::string_view(language));
+  if (found == available.end()) return true;
+  return std::all_of(found->second.begin(), found->second.end(),
+                     [&](const std::string& other) { return other == script; });
+}
+
+// The keywords of a locale ("numbers" -> "arab").
+std::map<std::string, std::string> keywordsOf(const icu::Locale& locale) {
+  std::map<std::string, std::string> result;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::StringEnumeration> keywords(locale.createKeywords(status));
+  if (U_FAILURE(status) || !keywords) return result;
+  while (const char* key = keywords->next(nullptr, status)) {
+    std::string value;
+    icu::StringByteSink<std::string> sink(&value);
+    locale.getKeywordValue(key, sink, status);
+    if (U_SUCCESS(status)) result.emplace(key, std::move(value));
+    status = U_ZERO_ERROR;
+  }
+  return result;
+}
+
+// `locale` without its script, keywords kept.
+icu::Locale withoutScript(const icu::Locale& locale) {
+  icu::Locale result(locale.getLanguage(), locale.getCountry(), locale.getVariant());
+  UErrorCode status = U_ZERO_ERROR;
+  for (const auto& [key, value] : keywordsOf(locale)) {
+    result.setKeywordValue(key.c_str(), value.c_str(), status);
+    status = U_ZERO_ERROR;
+  }
+  return result;
+}
+
+std::vector<std::string> nullTerminatedList(const char* const* list) {
+  std::vector<std::string> result;
+  for (; list != nullptr && *list != nullptr; ++list) result.emplace_back(*list);
+  return result;
+}
+
+// A region or language code as ICU names them: invariant text, at most the
+// capacity of an entry.
+bool isShareCode(const char* code, size_t capacity) {
+  if (code == nullptr) return false;
+  const size_t length = strnlen(code, capacity);
+  return length < capacity && internal::isInvariantIdentifierText(std::string_view(code, length));
+}
+
+bool isKnownRegion(const char* region) {
+  UErrorCode status = U_ZERO_ERROR;
+  return uregion_getRegionFromCode(region, &status) != nullptr && U_SUCCESS(status);
+}
+
+// The two-call form shared by both share queries: counts the shares that reach
+// the minimum and, when a buffer is given, copies them into `entries`.
+template <typename Entry, size_t N>
+int32_t deliverShares(const std::vector<internal::Share>& shares, double minimumShare, Entry* entries,
+                      int32_t capacity, Status* status, char (Entry::*code)[N]) {
+  int32_t count = 0;
+  for (const auto& [name, share] : shares) {
+    if (share >= minimumShare && name.size() < N) ++count;
+  }
+  if (capacity == 0 && entries == nullptr) return count;
+  if (capacity < count || entries == nullptr) {
+    *status = U_BUFFER_OVERFLOW_ERROR;
+    return count;
+  }
+  int32_t index = 0;
+  for (const auto& [name, share] : shares) {
+    if (share < minimumShare || name.size() >= N) continue;
+    Entry& entry = entries[index++];
+    std::memset(&entry, 0, sizeof entry);
+    std::memcpy(entry.*code, name.data(), name.size());
+    entry.share = share;
+  }
+  return count;
+}
+
+// The parent of an ICU identifier without keywords.
+std::string parentOf(const std::string& id) {
+  if (id == "root") return id;
+  if (std::optional<std::string> parent = internal::cldrParentLocale(id)) return *parent;
+  const size_t cut = id.find_last_of('_');
+  if (cut == std::string::npos) return "root";
+  std::string truncated = id.substr(0, cut);
+  while (!truncated.empty() && truncated.back() == '_') truncated.pop_back();
+  return truncated.empty() ? "root" : truncated;
+}
+
+}  // namespace
+
+std::optional<std::string> Services::canonicalLanguageIdentifier(std::string_view identifier) const {
+  const std::optional<std::string> id = icuIdentifier(identifier);
+  if (!id) return std::nullopt;
+  icu::Locale locale = icu::Locale::createCanonical(id->c_str());
+  if (locale.isBogus()) return std::nullopt;
+  if (*locale.getScript() != '\0' && isRedundantScript(locale.getLanguage(), locale.getScript())) {
+    locale = withoutScript(locale);
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  std::string tag = locale.toLanguageTag<std::string>(status);
+  if (U_FAILURE(status) || tag.empty()) return std::nullopt;
+  return tag;
+}
+
+Components Services::componentsFromIdentifier(std::string_view identifier) const {
+  Components result;
+  const std::optional<icu::Locale> locale = internal::icuLocale(identifier);
+  if (!locale) return result;
+  auto written = [](const char* part) -> std::optional<std::string> {
+    if (*part == '\0') return std::nullopt;
+    return part;
+  };
+  result.language = locale->getLanguage();
+  result.script = written(locale->getScript());
+  result.region = written(locale->getCountry());
+  result.variant = written(locale->getVariant());
+  result.keywords = keywordsOf(*locale);
+  return result;
+}
+
+std::string Services::identifierFromComponents(const Components& components) const {
+  std::string result = components.language;
+  const bool hasRegion = components.region && !components.region->empty();
+  if (components.script && !components.script->empty()) result += '_' + *components.script;
+  if (hasRegion) result += '_' + *components.region;
+  if (components.variant && !components.variant->empty()) {
+    result += hasRegion ? "_" : "__";
+    result += *components.variant;
+  }
+  char separator = '@';
+  for (const auto& [key, value] : components.keywords) {
+    result += separator + key + '=' + value;
+    separator = ';';
+  }
+  return result;
+}
+
+std::vector<std::string> Services::isoRegionCodes() const {
+  return nullTerminatedList(uloc_getISOCountries());
+}
+
+std::vector<std::string> Services::isoLanguageCodes() const {
+  return nullTerminatedList(uloc_getISOLanguages());
+}
+
+std::vector<std::string> Services::availableLocaleIdentifiers() const {
+  std::vector<std::string> result;
+  for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i)
+    result.emplace_back(uloc_getAvailable(i));
+  return result;
+}
+
+int32_t Services::regionLanguageShares(const char* region, double minimumShare, LanguageShare* entries,
+                                       int32_t capacity, Status* status) const {
+  if (status == nullptr || failed(*status)) return 0;
+  if (!isShareCode(region, sizeof(RegionShare::region)) || capacity < 0) {
+    *status = U_ILLEGAL_ARGUMENT_ERROR;
+    return 0;
+  }
+  const std::vector<internal::Share>* shares = internal::languageSharesOfRegion(region);
+  if (shares == nullptr) {
+    if (!isKnownRegion(region)) *status = U_ILLEGAL_ARGUMENT_ERROR;
+    return 0;
+  }
+  return deliverShares(*shares, minimumShare, entries, capacity, status, &LanguageShare::language);
+}
+
+int32_t Services::languageRegionShares(const char* language, double minimumShare, RegionShare* entries,
+                                       int32_t capacity, Status* status) const {
+  if (status == nullptr || failed(*status)) return 0;
+  if (!isShareCode(language, sizeof(LanguageShare::language)) || capacity < 0) {
+    *status = U_ILLEGAL_ARGUMENT_ERROR;
+    return 0;
+  }
+  const std::vector<internal::Share>* shares =
+      internal::regionSharesOfLanguage(replaceAll(language, '-', '_'));
+  static const std::vector<internal::Share> none;
+  return deliverShares(shares ? *shares : none, minimumShare, entries, capacity, status,
+                       &RegionShare::region);
+}
+
+int32_t Services::parentLocaleIdentifier(const char* identifier, char* buffer, int32_t capacity,
+                                         Status* status) const {
+  if (status == nullptr || failed(*status)) return 0;
+  const size_t length = identifier == nullptr ? 0 : strnlen(identifier, kIdentifierCapacity);
+  std::optional<std::string> id;
+  if (length < static_cast<size_t>(kIdentifierCapacity))
+    id = icuIdentifier(std::string_view(identifier, length));
+  if (!id || capacity < 0 || (buffer == nullptr && capacity > 0)) {
+    *status = U_ILLEGAL_ARGUMENT_ERROR;
+    return 0;
+  }
+  const std::string base = id->substr(0, id->find('@'));
+  const std::string parent = parentOf(base.empty() ? "root" : base);
+  const int32_t parentLength = static_cast<int32_t>(parent.size());
+  if (parentLength >= capacity) {
+    *status = U_BUFFER_OVERFLOW_ERROR;
+    return parentLength;
+  }
+  std::memcpy(buffer, parent.c_str(), parent.size() + 1);
+  return parentLength;
+}
+
+}  // namespace tongwell::platform

@@ -1,0 +1,121 @@
+// The user's, the system's and the device's languages, and the stored global
+// preferences they fall back on.
+#include <unicode/uloc.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/IcuIdentifier.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Services.h"
+
+namespace tongwell::platform {
+namespace {
+
+using internal::PreferenceLevel;
+
+constexpr const char* kLanguagesKey = "FerrowLanguages";
+constexpr const char* kFallbackLanguage = "en-US";
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+bool isPosixLocale(std::string_view name) {
+  const std::string_view base = name.substr(0, name.find_first_of(".@"));
+  return base.empty() || base == "C" || base == "POSIX";
+}
+
+// The script that a glibc locale modifier stands for ("sr_RS@latin").
+std::string_view scriptOfModifier(std::string_view modifier) {
+  if (modifier == "latin") return "Latn";
+  if (modifier == "cyrillic") return "Cyrl";
+  if (modifier == "devanagari") return "Deva";
+  return {};
+}
+
+// A POSIX locale name ("fr_CA.UTF-8@euro") as a BCP 47 tag ("fr-CA"); absent
+// for "C", "POSIX" and names that are not well formed.
+std::optional<std::string> languageTagOfPosixName(std::string_view name) {
+  if (isPosixLocale(name)) return std::nullopt;
+  const size_t at = name.find('@');
+  const std::string_view modifier = at == std::string_view::npos ? "" : name.substr(at + 1);
+  std::string base(name.substr(0, name.find_first_of(".@")));
+  if (const std::string_view script = scriptOfModifier(modifier); !script.empty()) {
+    const size_t underscore = base.find('_');
+    base.insert(underscore == std::string::npos ? base.size() : underscore, "_" + std::string(script));
+  }
+  const std::string tag = internal::replaceAll(base, '_', '-');
+  if (!internal::isInvariantIdentifierText(tag)) return std::nullopt;
+  char buffer[kIdentifierCapacity];
+  int32_t parsed = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_forLanguageTag(tag.c_str(), buffer, kIdentifierCapacity, &parsed, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return std::nullopt;
+  if (parsed != static_cast<int32_t>(tag.size()) || buffer[0] == '\0') return std::nullopt;
+  char result[kIdentifierCapacity];
+  const int32_t length = uloc_toLanguageTag(buffer, result, kIdentifierCapacity, /*strict=*/true, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || length <= 0) return std::nullopt;
+  return std::string(result, static_cast<size_t>(length));
+}
+
+// The languages the environment asks for, as gettext reads it: the locale of
+// messages is the first set of LC_ALL, LC_MESSAGES and LANG; unless it is the
+// C locale, the colon list LANGUAGE takes precedence over it.
+std::vector<std::string> environmentLanguages() {
+  std::string locale = environment("LC_ALL");
+  if (locale.empty()) locale = environment("LC_MESSAGES");
+  if (locale.empty()) locale = environment("LANG");
+  if (isPosixLocale(locale)) return {};
+
+  std::vector<std::string> names;
+  const std::string list = environment("LANGUAGE");
+  for (size_t start = 0; start < list.size();) {
+    size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    if (end > start) names.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  if (names.empty()) names.push_back(locale);
+
+  std::vector<std::string> result;
+  for (const std::string& name : names) {
+    std::optional<std::string> tag = languageTagOfPosixName(name);
+    if (tag && std::find(result.begin(), result.end(), *tag) == result.end())
+      result.push_back(std::move(*tag));
+  }
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::string> Services::userPreferredLanguages() const {
+  if (std::vector<std::string> languages = environmentLanguages(); !languages.empty()) return languages;
+  if (auto stored = globalPreferenceValue(kLanguagesKey); stored && !stored->empty()) return *stored;
+  return {kFallbackLanguage};
+}
+
+std::vector<std::string> Services::platformSystemLanguages() const {
+  return globalPreferenceValue("SystemLanguages").value_or(std::vector<std::string>());
+}
+
+std::string Services::platformDeviceLanguage() const {
+  for (PreferenceLevel level : {PreferenceLevel::kUser, PreferenceLevel::kHost}) {
+    if (auto language = internal::storedString(level, "DeviceLanguage"); language && !language->empty()) {
+      return *language;
+    }
+  }
+  return userPreferredLanguages().front();
+}
+
+std::optional<std::vector<std::string>> Services::globalDomainValue(std::string_view key) const {
+  return internal::storedList(PreferenceLevel::kUser, key);
+}
+
+std::optional<std::vector<std::string>> Services::globalPreferenceValue(std::string_view key) const {
+  if (auto value = internal::storedList(PreferenceLevel::kUser, key)) return value;
+  return internal::storedList(PreferenceLevel::kHost, key);
+}
+
+}  // namespace tongwell::platform

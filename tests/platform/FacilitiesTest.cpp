@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <syslog.h>
+
+#include <set>
+#include <string>
+
+#include "platform/Facilities.h"
+#include "platform/Services.h"
+
+namespace tongwell::platform {
+namespace {
+
+TEST(SizeLimitedCache, EvictsTheOldestEntry) {
+  SizeLimitedCache<std::string, int> cache(2);
+  cache.insert("a", 1);
+  cache.insert("b", 2);
+  cache.insert("a", 10);  // replaced in place, still the oldest
+  cache.insert("c", 3);
+  EXPECT_EQ(cache.find("a"), std::nullopt);
+  EXPECT_EQ(cache.find("b"), 2);
+  EXPECT_EQ(cache.find("c"), 3);
+  EXPECT_EQ(cache.size(), 2u);
+}
+
+TEST(SizeLimitedCache, CapacityZeroHoldsNothing) {
+  SizeLimitedCache<std::string, int> cache(0);
+  cache.insert("a", 1);
+  EXPECT_EQ(cache.find("a"), std::nullopt);
+}
+
+TEST(RandomBelow, StaysBelowTheBoundAndReachesEveryValue) {
+  EXPECT_EQ(services().randomBelow(0), 0u);
+  EXPECT_EQ(services().randomBelow(1), 0u);
+  std::set<uint32_t> seen;
+  for (int i = 0; i < 1000; ++i) {
+    const uint32_t value = services().randomBelow(4);
+    ASSERT_LT(value, 4u);
+    seen.insert(value);
+  }
+  EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST(FaultLog, EnabledFollowsTheLogMask) {
+  const int saved = setlogmask(LOG_UPTO(LOG_ERR));
+  EXPECT_TRUE(services().faultLogEnabled());
+  // Asking must not change the mask.
+  EXPECT_TRUE(services().faultLogEnabled());
+  setlogmask(LOG_MASK(LOG_DEBUG));
+  EXPECT_FALSE(services().faultLogEnabled());
+  setlogmask(saved);
+}
+
+}  // namespace
+}  // namespace tongwell::platform

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace tongwell::platform {
+namespace {
+
+using List = std::vector<std::string>;
+
+const Services& real() { return services(); }
+
+struct MatchRow {
+  const char* name;
+  List available;
+  List preferences;
+  List expected;
+};
+
+TEST(PreferredLocalizations, AnswersTheEntriesServingTheFirstServedPreference) {
+  const std::vector<MatchRow> rows = {
+      {"first served preference", {"en-GB", "fr-FR"}, {"fr-CA", "en-US"}, {"fr-FR"}},
+      {"later preference when the first is unserved", {"en-GB", "fr-FR"}, {"ja", "en-US"}, {"en-GB"}},
+      {"several entries, best first", {"en", "en-GB", "en-US", "fr"}, {"en-US"}, {"en-US", "en", "en-GB"}},
+      {"entries kept as written", {"zxx", "en", "en_GB"}, {"en_IN"}, {"en_GB", "en"}},
+      {"duplicates once", {"de", "de", "fr"}, {"de-AT"}, {"de"}},
+      {"zxx may be the answer", {"zxx", "en"}, {"zxx"}, {"zxx"}},
+      // No preference served: the first available entry.
+      {"fallback is the first entry", {"zxx", "en-GB", "fr-FR"}, {"ja"}, {"zxx"}},
+      {"no preferences", {"de", "fr"}, {}, {"de"}},
+      {"unreadable preference", {"de", "fr"}, {"\xff"}, {"de"}},
+      // Entries that are no identifiers are never matched and never crash.
+      {"unreadable entry skipped", {"\xff", std::string("en\0GB", 5), "en"}, {"en-US"}, {"en"}},
+      {"only unreadable entries", {"\xff"}, {"en"}, {"\xff"}},
+      {"empty available", {}, {"en"}, {}},
+  };
+  for (const MatchRow& row : rows) {
+    EXPECT_EQ(real().preferredLocalizations(row.available, row.preferences), row.expected) << row.name;
+  }
+}
+
+TEST(PreferredLocalizations, NonEmptyAvailableNeverGivesEmpty) {
+  const List available = {"zxx", "en", "fr", "zh-Hant"};
+  for (const char* preference : {"en", "qaa", "und", "419", "zh-TW", "", "x-private", "root"}) {
+    EXPECT_FALSE(real().preferredLocalizations(available, {preference}).empty()) << preference;
+  }
+}
+
+TEST(MostPreferredLanguage, ChoosesAKeyOrNone) {
+  // The keys of the related-language table, the candidates of its lookup.
+  const List keys = {"as", "bn", "gu", "hi", "kn", "kok", "ml",         "mr",
+                     "ne", "or", "pa", "ta", "te", "ur",  "zh-Hant-HK", "zh-Hant-MO"};
+  const std::vector<std::pair<std::string, std::optional<std::string>>> rows = {
+      {"en-US", std::nullopt}, {"fr", std::nullopt},    {"hi-IN", "hi"},        {"hi", "hi"},
+      {"zh-HK", "zh-Hant-HK"}, {"zh-MO", "zh-Hant-MO"}, {"\xff", std::nullopt},
+  };
+  for (const auto& [preferred, expected] : rows) {
+    EXPECT_EQ(real().mostPreferredLanguage(keys, {preferred}), expected) << preferred;
+  }
+}
+
+TEST(MostPreferredLanguage, EmptyListsGiveNone) {
+  EXPECT_EQ(real().mostPreferredLanguage({}, {"en"}), std::nullopt);
+  EXPECT_EQ(real().mostPreferredLanguage({"en"}, {}), std::nullopt);
+}
+
+TEST(MostPreferredLanguage, LaterPreferencesCount) {
+  EXPECT_EQ(real().mostPreferredLanguage({"de", "fr"}, {"ja", "fr-CA"}), "fr");
+}
+
+}  // namespace
+}  // namespace tongwell::platform

@@ -1,0 +1,200 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TemporaryDirectory.h"
+
+namespace tongwell::platform {
+namespace {
+
+using List = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+// Every test runs against its own user and host configuration directories,
+// with none of the machine's locale variables in effect.
+class PreferencesTest : public ::testing::Test {
+ protected:
+  PreferencesTest() {
+    environment_.set("XDG_CONFIG_HOME", user_.path().string());
+    environment_.set("XDG_CONFIG_DIRS", (host_.path() / "empty").string() + ":" + host_.path().string());
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+      environment_.set(name, std::nullopt);
+  }
+
+  fs::path writeUser(const std::string& json) const { return user_.write("tongwell/preferences.json", json); }
+  fs::path writeHost(const std::string& json) const { return host_.write("tongwell/preferences.json", json); }
+  fs::path userFile() const { return user_.path() / "tongwell" / "preferences.json"; }
+
+  const Services& real() const { return services(); }
+
+  testing::TemporaryDirectory user_;
+  testing::TemporaryDirectory host_;
+  testing::ScopedEnvironment environment_;
+};
+
+TEST_F(PreferencesTest, ReadsListsFromTheUserThenTheHost) {
+  writeHost(R"({"FerrowLanguages": ["de-DE"], "SystemLanguages": ["fr", "de"]})");
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt);
+  EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), (List{"de-DE"}));
+
+  writeUser(R"({"FerrowLanguages": ["ja", "en-GB"]})");
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), (List{"ja", "en-GB"}));
+  EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), (List{"ja", "en-GB"}));
+  // A key missing from the user's file still comes from the host's.
+  EXPECT_EQ(real().platformSystemLanguages(), (List{"fr", "de"}));
+  EXPECT_EQ(real().globalPreferenceValue("Missing"), std::nullopt);
+}
+
+TEST_F(PreferencesTest, AnEmptyListIsNotAbsent) {
+  writeUser(R"({"SystemLanguages": []})");
+  EXPECT_EQ(real().globalDomainValue("SystemLanguages"), List{});
+}
+
+TEST_F(PreferencesTest, BadFilesAndValuesAreAbsent) {
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"empty file", ""},
+      {"not JSON", "FerrowLanguages = fr"},
+      {"truncated JSON", R"({"FerrowLanguages": ["fr")"},
+      {"top level is a list", R"(["fr"])"},
+      {"value is a string", R"({"FerrowLanguages": "fr"})"},
+      {"value is an object", R"({"FerrowLanguages": {"fr": 1}})"},
+      {"list holds a number", R"({"FerrowLanguages": ["fr", 7]})"},
+      {"list holds null", R"({"FerrowLanguages": [null]})"},
+      {"list holds a list", R"({"FerrowLanguages": [["fr"]]})"},
+      {"string holds a NUL", R"({"FerrowLanguages": ["fr\u0000CA"]})"},
+      {"malformed UTF-8", "{\"FerrowLanguages\": [\"fr\xff\"]}"},
+  };
+  for (const auto& [name, json] : rows) {
+    writeUser(json);
+    EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt) << name;
+    EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), std::nullopt) << name;
+  }
+}
+
+TEST_F(PreferencesTest, MissingFileIsAbsent) {
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt);
+  EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), std::nullopt);
+  EXPECT_EQ(real().platformSystemLanguages(), List{});
+}
+
+TEST_F(PreferencesTest, OversizedFileIsAbsent) {
+  const fs::path file = writeUser(R"({"FerrowLanguages": ["fr"]})");
+  ASSERT_EQ(real().globalDomainValue("FerrowLanguages"), List{"fr"});
+  // Sparse, so the 100 MB cost nothing; the valid JSON head must not be read.
+  const int fd = open(file.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, 100 * 1024 * 1024), 0);
+  close(fd);
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt);
+}
+
+TEST_F(PreferencesTest, SymlinkLoopAndDirectoryAreAbsent) {
+  fs::create_directories(userFile().parent_path());
+  fs::create_symlink(userFile(), userFile());
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt);
+
+  fs::remove(userFile());
+  fs::create_directory(userFile());
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt);
+
+  fs::remove(userFile());
+  ASSERT_EQ(mkfifo(userFile().c_str(), 0600), 0);
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt);
+}
+
+TEST_F(PreferencesTest, FileIsReadAgainOnEveryCall) {
+  writeUser(R"({"FerrowLanguages": ["fr"]})");
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"fr"});
+  writeUser(R"({"FerrowLanguages": ["it"]})");
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"it"});
+}
+
+TEST_F(PreferencesTest, HostFileIsTheFirstDirectoryThatHoldsOne) {
+  testing::TemporaryDirectory first;
+  first.write("tongwell/preferences.json", "not JSON");
+  writeHost(R"({"FerrowLanguages": ["de"]})");
+  environment_.set("XDG_CONFIG_DIRS", "relative/dir:" + first.path().string() + ":" + host_.path().string());
+  // The first holder is malformed; later directories are not consulted.
+  EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), std::nullopt);
+}
+
+TEST_F(PreferencesTest, UserFileFallsBackToHomeDotConfig) {
+  testing::TemporaryDirectory home;
+  home.write(".config/tongwell/preferences.json", R"({"FerrowLanguages": ["sv"]})");
+  environment_.set("HOME", home.path().string());
+  for (const std::optional<std::string>& value :
+       {std::optional<std::string>(), std::optional<std::string>("rel")}) {
+    environment_.set("XDG_CONFIG_HOME", value);
+    EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"sv"}) << value.value_or("(unset)");
+  }
+}
+
+struct EnvironmentRow {
+  const char* name;
+  std::optional<std::string> language, lcAll, lcMessages, lang;
+  List expected;
+};
+
+TEST_F(PreferencesTest, PreferredLanguagesFollowTheEnvironmentAsGettextReadsIt) {
+  writeUser(R"({"FerrowLanguages": ["ja-JP", "ko"]})");
+  const std::nullopt_t unset = std::nullopt;
+  const std::vector<EnvironmentRow> rows = {
+      {"LANG alone", unset, unset, unset, "fr_CA.UTF-8", {"fr-CA"}},
+      {"codeset and modifier go", unset, unset, unset, "de_DE.ISO-8859-15@euro", {"de-DE"}},
+      {"script modifier", unset, unset, unset, "sr_RS.UTF-8@latin", {"sr-Latn-RS"}},
+      {"LC_ALL wins", unset, "it_IT.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", {"it-IT"}},
+      {"LC_MESSAGES before LANG", unset, unset, "es_ES.UTF-8", "fr_FR.UTF-8", {"es-ES"}},
+      {"empty LC_ALL is unset", unset, "", unset, "pt_BR.UTF-8", {"pt-BR"}},
+      {"LANGUAGE list", "pt_BR:pt::en", unset, unset, "fr_FR.UTF-8", {"pt-BR", "pt", "en"}},
+      {"LANGUAGE skips bad entries", "xx-1:\xc3\xa9:nl", unset, unset, "fr_FR.UTF-8", {"nl"}},
+      {"LANGUAGE ignored in C", "pt_BR", unset, unset, "C", {"ja-JP", "ko"}},
+      {"LANGUAGE ignored in C.UTF-8", "pt_BR", "C.UTF-8", unset, unset, {"ja-JP", "ko"}},
+      {"POSIX", unset, "POSIX", unset, unset, {"ja-JP", "ko"}},
+      {"nothing set", unset, unset, unset, unset, {"ja-JP", "ko"}},
+      {"LANGUAGE without a locale", "de", unset, unset, unset, {"ja-JP", "ko"}},
+      {"unusable locale", unset, unset, unset, "\xff\xfe", {"ja-JP", "ko"}},
+  };
+  for (const EnvironmentRow& row : rows) {
+    testing::ScopedEnvironment scoped;
+    scoped.set("LANGUAGE", row.language);
+    scoped.set("LC_ALL", row.lcAll);
+    scoped.set("LC_MESSAGES", row.lcMessages);
+    scoped.set("LANG", row.lang);
+    EXPECT_EQ(real().userPreferredLanguages(), row.expected) << row.name;
+  }
+}
+
+TEST_F(PreferencesTest, PreferredLanguagesEndInEnglish) {
+  EXPECT_EQ(real().userPreferredLanguages(), List{"en-US"});
+  writeUser(R"({"FerrowLanguages": []})");
+  EXPECT_EQ(real().userPreferredLanguages(), List{"en-US"});
+  EXPECT_EQ(real().mainBundlePreferredLocalizations(), List{"en-US"});
+}
+
+TEST_F(PreferencesTest, DeviceLanguageIsStoredOrFirstPreferred) {
+  writeUser(R"({"FerrowLanguages": ["nl-BE", "fr"]})");
+  EXPECT_EQ(real().platformDeviceLanguage(), "nl-BE");
+  writeHost(R"({"DeviceLanguage": "da"})");
+  EXPECT_EQ(real().platformDeviceLanguage(), "da");
+  writeHost(R"({"DeviceLanguage": ["da"]})");
+  EXPECT_EQ(real().platformDeviceLanguage(), "nl-BE");
+}
+
+TEST_F(PreferencesTest, DeviceCapabilitiesComeFromTheStore) {
+  EXPECT_FALSE(real().deviceCapability("marigold"));
+  writeHost(R"({"DeviceCapabilities": ["marigold"]})");
+  EXPECT_TRUE(real().deviceCapability("marigold"));
+  EXPECT_FALSE(real().deviceCapability("mari"));
+  writeHost(R"({"DeviceCapabilities": "marigold"})");
+  EXPECT_FALSE(real().deviceCapability("marigold"));
+}
+
+}  // namespace
+}  // namespace tongwell::platform
