@@ -72,13 +72,16 @@ const CommandRegistration carousel{
         const CLI::Option* flag = command.add_flag(name, description)->disable_flag_override();
         setters->emplace_back(flag, std::move(setter));
       };
-      addSetter("--merge-duplicates", "Set mergeDuplicates", [](auto& c) { c.setMergeDuplicates(true); });
-      addSetter("--randomize", "Set randomize", [](auto& c) { c.setRandomize(true); });
-      addSetter("--use-preferred-languages", "Set rankingUsesPreferredLanguages",
+      addSetter("--merge-duplicates", "Drop items whose base language and data repeat an earlier item's",
+                [](auto& c) { c.setMergeDuplicates(true); });
+      addSetter("--randomize", "Shuffle the queue instead of ranking it",
+                [](auto& c) { c.setRandomize(true); });
+      addSetter("--use-preferred-languages", "Rank by the user's preferred languages first",
                 [](auto& c) { c.setRankingUsesPreferredLanguages(true); });
-      addSetter("--use-guessed-region", "Set rankingUsesGuessedRegion",
+      addSetter("--use-guessed-region", "Rank by the languages of the guessed region too",
                 [](auto& c) { c.setRankingUsesGuessedRegion(true); });
-      addSetter("--no-cycle", "Clear cycle", [](auto& c) { c.setCycle(false); });
+      addSetter("--no-cycle", "Answer null after the last item instead of starting over",
+                [](auto& c) { c.setCycle(false); });
       auto next = std::make_shared<uint64_t>(0);
       const CLI::Option* nextOption =
           command
