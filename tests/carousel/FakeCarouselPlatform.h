@@ -77,11 +77,6 @@ class FakeCarouselPlatform : public platform::Services {
     return 0;
   }
 
-  bool faultLogEnabled() const override {
-    calls.push_back("faultLogEnabled");
-    return true;
-  }
-
   void faultLog(std::string_view message) const override {
     calls.push_back("faultLog");
     faults.emplace_back(message);
