@@ -31,6 +31,21 @@ inline constexpr RegionLanguageFilter RegionLanguageFilterNone = 0;
 inline constexpr RegionLanguageFilter RegionLanguageFilterSystemLanguages = 1;
 inline constexpr RegionLanguageFilter RegionLanguageFilterKeyboardLanguages = 2;
 
+// Where a display name will stand. Every other value is accepted: language
+// names treat it as the middle of a sentence, region names adjust nothing.
+using DisplayNameContext = int64_t;
+inline constexpr DisplayNameContext DisplayNameContextListOrMenu = 3;           // an item in a list or menu
+inline constexpr DisplayNameContext DisplayNameContextBeginningOfSentence = 4;  // a sentence's first word
+inline constexpr DisplayNameContext DisplayNameContextMiddleOfSentence = 5;     // within running text
+
+// The length of a language name as ICU gives it; any other value acts as Full.
+using DisplayNameLength = int64_t;
+inline constexpr DisplayNameLength DisplayNameLengthFull = 0;
+inline constexpr DisplayNameLength DisplayNameLengthShort = 1;
+// Passed to ICU as display-length value 2, which ICU itself does not define;
+// the names are whatever the ICU build gives for it (full names in ICU 72).
+inline constexpr DisplayNameLength DisplayNameLengthNarrow = 2;
+
 class TONGWELL_API TongwellExtensions {
  public:
   TongwellExtensions() = delete;
@@ -65,7 +80,23 @@ class TONGWELL_API TongwellExtensions {
 
   // ---- Minimized language lists -----------------------------------------
 
+  // The user's languages reduced to at most four entries of the library's
+  // minimized-language vocabulary and their base languages: the best entry
+  // for the list, then the best entry for the device language that serves
+  // the list. Empty for an empty or absent list. When no reduction can be
+  // made, a fault-level message is logged and the list is returned without
+  // duplicates.
+  static StringList minimizedLanguagesFromLanguages(const OptionalStringList& languages);
+
   // ---- System and device languages --------------------------------------
+
+  // The device language as the platform reports it, unchanged.
+  static std::string deviceLanguage();
+
+  // The base languages of the platform's system languages, in their order
+  // and without duplicates. Computed at the first call in the process and
+  // never refreshed; empty when the platform names no system languages.
+  static const StringList& baseSystemLanguages();
 
   // ---- Localized strings in the device language -------------------------
 
@@ -78,6 +109,17 @@ class TONGWELL_API TongwellExtensions {
                                                            const OptionalStringList& preferred);
 
   // ---- Related languages ---------------------------------------------------
+
+  // The related languages of `language` (hi -> "hi-Latn"), carrying its
+  // region over (hi-IN -> "hi-Latn-IN"). Empty when it has none or is absent.
+  static StringList relatedLanguagesForLanguage(StringArg language);
+
+  // Every language of the list and its related languages, without
+  // duplicates. A romanized related language comes just before its language
+  // when the list's first language is in Latin script, and just after it
+  // otherwise; one already in the list stays where it is. Empty for an empty
+  // or absent list.
+  static StringList languagesByAddingRelatedLanguagesToLanguages(const OptionalStringList& languages);
 
   // ---- Region languages ----------------------------------------------------
 
@@ -94,7 +136,46 @@ class TONGWELL_API TongwellExtensions {
 
   // ---- Language display names ---------------------------------------------
 
+  // The name of `language` in `displayLanguage` (the host application's
+  // first localization when empty or absent), from the library's override
+  // tables or else ICU, capitalized for `context`. Override names come back
+  // exactly as stored. When nothing names the language, `language` comes
+  // back exactly as passed; absent when it is absent.
+  static OptionalString displayNameForLanguage(StringArg language, StringArg displayLanguage,
+                                               DisplayNameContext context);
+
+  // The same as the class-level operation; the receiver plays no part.
+  static OptionalString displayNameForLanguage(const Locale& receiver, StringArg language,
+                                               StringArg displayLanguage, DisplayNameContext context);
+
+  // The name of `language` in the receiver's language, at the ICU length
+  // that `length` selects; fallbacks as for displayNameForLanguage.
+  static OptionalString localizedStringForLanguage(const Locale& receiver, StringArg language,
+                                                   DisplayNameContext context, DisplayNameLength length);
+
+  // The same with the full length.
+  static OptionalString localizedStringForLanguage(const Locale& receiver, StringArg language,
+                                                   DisplayNameContext context);
+
   // ---- Region display names -----------------------------------------------
+
+  // ICU's name of `region` in `displayLanguage` (the host application's
+  // first localization when empty or absent), capitalized for `context`,
+  // short or full. The region code is passed on as written; when ICU gives no
+  // name, or one of 150 UTF-16 code units or more, `region` comes back
+  // exactly as passed (absent when it is absent).
+  static OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage,
+                                             DisplayNameContext context, bool isShort);
+
+  // The same as the class-level operation; the receiver plays no part.
+  static OptionalString displayNameForRegion(const Locale& receiver, StringArg region,
+                                             StringArg displayLanguage, DisplayNameContext context,
+                                             bool isShort);
+
+  // The name of `region` in the receiver's language; fallbacks as for
+  // displayNameForRegion.
+  static OptionalString localizedStringForRegion(const Locale& receiver, StringArg region,
+                                                 DisplayNameContext context, bool isShort);
 
   // ---- Numbering systems --------------------------------------------------
 

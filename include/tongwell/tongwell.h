@@ -5,6 +5,7 @@
 #include "tongwell/Bundle.h"
 #include "tongwell/LQLanguageCarousel.h"
 #include "tongwell/LQLanguageCarouselItem.h"
+#include "tongwell/LQUtilities.h"
 #include "tongwell/Locale.h"
 #include "tongwell/TongwellExtensions.h"
 #include "tongwell/Version.h"
