@@ -1,8 +1,11 @@
-// The umbrella header: everything the library offers.
+/// @file
+/// The umbrella header: everything the library offers.
 #ifndef TONGWELL_TONGWELL_H_
 #define TONGWELL_TONGWELL_H_
 
 #include "tongwell/Bundle.h"
+#include "tongwell/LQLanguageCarousel.h"
+#include "tongwell/LQLanguageCarouselItem.h"
 #include "tongwell/LQUtilities.h"
 #include "tongwell/Locale.h"
 #include "tongwell/TongwellExtensions.h"
