@@ -1,9 +1,12 @@
-// System and device languages, language matching (with its scaling over the
-// size of the available list) and related languages. Matching sits beside one
+// System and device languages, localized strings in the device language,
+// language matching (with its scaling over the size of the available list)
+// and related languages. Matching sits beside one
 // icu::LocaleMatcher build over the same candidates and one match for each
 // preferred language.
 #include <benchmark/benchmark.h>
 #include <unicode/localematcher.h>
+#include <unicode/ures.h>
+#include <unicode/ustring.h>
 
 #include <string>
 #include <vector>
@@ -137,6 +140,36 @@ void BM_RelatedLanguagesForLanguage_Baseline(benchmark::State& state) {
   for (auto _ : state) buildAndMatch(supported, inputs.next());
 }
 BENCHMARK(BM_RelatedLanguagesForLanguage_Baseline);
+
+// A bundle whose localization is already chosen: the cache hit and the string.
+void BM_LocalizedStringInDeviceLanguageForKey(benchmark::State& state) {
+  const Bundle bundle(TONGWELL_BENCH_BUNDLE_DIR);
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TongwellExtensions::localizedStringInDeviceLanguageForKey(bundle, "greeting"));
+  }
+  setTarget(state, Target::kNone);
+}
+BENCHMARK(BM_LocalizedStringInDeviceLanguageForKey);
+
+// The string read from the chosen localization: one ures_open, the lookup,
+// the close and the UTF-8 form.
+void BM_LocalizedStringInDeviceLanguageForKey_Baseline(benchmark::State& state) {
+  const std::string directory = std::string(TONGWELL_BENCH_BUNDLE_DIR) + "/";
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    UErrorCode status = U_ZERO_ERROR;
+    UResourceBundle* resources = ures_open(directory.c_str(), "fr", &status);
+    int32_t length = 0;
+    const UChar* text = ures_getStringByKey(resources, "greeting", &length, &status);
+    char utf8[64];
+    int32_t written = 0;
+    u_strToUTF8(utf8, sizeof utf8, &written, text, length, &status);
+    ures_close(resources);
+    benchmark::DoNotOptimize(std::string(utf8, static_cast<size_t>(written)));
+  }
+}
+BENCHMARK(BM_LocalizedStringInDeviceLanguageForKey_Baseline);
 
 void BM_LanguagesByAddingRelatedLanguagesToLanguages(benchmark::State& state) {
   const std::vector<std::vector<std::string>> lists{
