@@ -60,9 +60,13 @@ std::vector<size_t> servingEntries(const icu::LocaleMatcher& matcher, const Read
   for (size_t i = 0; i < available.locales.size(); ++i) {
     if (static_cast<int32_t>(i) == best) continue;
     UErrorCode status = U_ZERO_ERROR;
-    if (!matcher.isMatch(desired, available.locales[i], status) || U_FAILURE(status)) continue;
+    // An entry that serves `desired` lies within the matcher's threshold and
+    // so has a positive quality; asking for the quality first spares the
+    // match test for the many entries that are far off.
     const double quality = matcher.internalMatch(desired, available.locales[i], status);
-    if (U_SUCCESS(status)) others.emplace_back(quality, i);
+    if (U_FAILURE(status) || quality <= 0) continue;
+    if (!matcher.isMatch(desired, available.locales[i], status) || U_FAILURE(status)) continue;
+    others.emplace_back(quality, i);
   }
   std::stable_sort(others.begin(), others.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
