@@ -1,5 +1,6 @@
 // Localization matching on icu::LocaleMatcher and CLDR's language-matching
-// data. A matcher is built per call, from the caller's own lists.
+// data. A matcher is built per call, from the caller's own lists; each thread
+// only remembers the last list that served none of its preferences.
 #include <unicode/localematcher.h>
 
 #include <algorithm>
@@ -75,6 +76,38 @@ std::vector<size_t> servingEntries(const icu::LocaleMatcher& matcher, const Read
   return result;
 }
 
+// What the calling thread last learnt about lists that serve none of their
+// preferences. Whether an entry serves a preference depends on ICU's data
+// alone, so every part of such a list serves none of them either: the answer
+// is its first entry, and no matcher needs to be built. The carousel's
+// ranking relies on this, asking again and again for a shrinking list once
+// none of its remaining entries serves a preference.
+class UnservedList {
+ public:
+  // Whether `available` is the remembered list for `preferences`, or that
+  // list with some of its entries left out (the others in their order).
+  bool covers(const std::vector<std::string>& available, const std::vector<std::string>& preferences) const {
+    if (available.empty() || preferences != preferences_) return false;
+    auto next = available_.begin();
+    for (const std::string& entry : available) {
+      next = std::find(next, available_.end(), entry);
+      if (next == available_.end()) return false;
+      ++next;
+    }
+    return true;
+  }
+
+  // Remembers that no entry of `available` serves any of `preferences`.
+  void remember(const std::vector<std::string>& available, const std::vector<std::string>& preferences) {
+    preferences_.assign(preferences.begin(), preferences.end());
+    available_.assign(available.begin(), available.end());
+  }
+
+ private:
+  std::vector<std::string> preferences_;
+  std::vector<std::string> available_;
+};
+
 }  // namespace
 
 std::optional<std::string> Services::mostPreferredLanguage(const std::vector<std::string>& candidates,
@@ -92,6 +125,12 @@ std::optional<std::string> Services::mostPreferredLanguage(const std::vector<std
 std::vector<std::string> Services::preferredLocalizations(const std::vector<std::string>& available,
                                                           const std::vector<std::string>& preferences) const {
   if (available.empty()) return {};
+  thread_local UnservedList unserved;
+  if (unserved.covers(available, preferences)) {
+    // Kept to the latest list, so that the next test is as short as it is.
+    unserved.remember(available, preferences);
+    return {available.front()};
+  }
   const ReadableLocales supported = readable(available);
   std::optional<icu::LocaleMatcher> matcher;
   if (!supported.locales.empty()) matcher = buildMatcher(supported.locales);
@@ -109,6 +148,7 @@ std::vector<std::string> Services::preferredLocalizations(const std::vector<std:
       }
       return result;
     }
+    unserved.remember(available, preferences);
   }
   return {available.front()};
 }
