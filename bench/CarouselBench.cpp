@@ -50,29 +50,15 @@ BENCHMARK(BM_CarouselRanking)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMi
 
 // One matcher over the items' languages, one match for each preference.
 void carouselBaseline(benchmark::State& state) {
-  const size_t count = static_cast<size_t>(state.range(0));
-  std::vector<icu::Locale> supported;
-  for (const std::string& tag : availableLanguages((count + 1) / 2)) {
-    UErrorCode status = U_ZERO_ERROR;
-    supported.push_back(icu::Locale::forLanguageTag(tag, status));
-  }
-  std::vector<icu::Locale> desired;
+  const std::vector<std::string> languages =
+      availableLanguages((static_cast<size_t>(state.range(0)) + 1) / 2);
   std::vector<std::string> preferences = preferredLanguages();
   preferences.insert(preferences.end(), systemLanguages().begin(), systemLanguages().end());
-  for (const std::string& tag : preferences) {
-    UErrorCode status = U_ZERO_ERROR;
-    desired.push_back(icu::Locale::forLanguageTag(tag, status));
-  }
   AllocationsPerIteration allocations(state);
   for (auto _ : state) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::RangeIterator<std::vector<icu::Locale>::const_iterator> range(supported.begin(),
-                                                                               supported.end());
-    icu::LocaleMatcher matcher =
-        icu::LocaleMatcher::Builder().setSupportedLocales(range).setNoDefaultLocale().build(status);
-    for (const icu::Locale& locale : desired) {
-      benchmark::DoNotOptimize(matcher.getBestMatchResult(locale, status).getSupportedIndex());
-    }
+    const icu::LocaleMatcher matcher = buildMatcher(languages);
+    for (const std::string& preference : preferences)
+      benchmark::DoNotOptimize(bestMatch(matcher, preference));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -290,40 +290,23 @@ BENCHMARK(BM_MinimizedLanguagesFromLanguages);
 // The three matches it asks for: the list against the minimized vocabulary and
 // against the device languages, then the device language against the vocabulary.
 void BM_MinimizedLanguagesFromLanguages_Baseline(benchmark::State& state) {
-  std::vector<icu::Locale> vocabulary;
-  for (std::string_view tag : data::minimizedLanguages()) {
-    UErrorCode status = U_ZERO_ERROR;
-    vocabulary.push_back(icu::Locale::forLanguageTag(tag, status));
+  const std::vector<std::string> vocabulary(data::minimizedLanguages().begin(),
+                                            data::minimizedLanguages().end());
+  std::vector<std::string> device;
+  for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
+    std::string tag = uloc_getAvailable(i);
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    device.push_back(std::move(tag));
   }
-  std::vector<icu::Locale> device;
-  for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i)
-    device.emplace_back(uloc_getAvailable(i));
-  std::vector<std::vector<icu::Locale>> lists;
-  for (const auto& list : userLanguageLists()) {
-    lists.emplace_back();
-    for (const std::string& tag : list) {
-      UErrorCode status = U_ZERO_ERROR;
-      lists.back().push_back(icu::Locale::forLanguageTag(tag, status));
-    }
-  }
-  Cycle inputs(lists);
-  auto best = [](const std::vector<icu::Locale>& supported, const std::vector<icu::Locale>& desired) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::RangeIterator<std::vector<icu::Locale>::const_iterator> range(supported.begin(),
-                                                                               supported.end());
-    icu::LocaleMatcher matcher =
-        icu::LocaleMatcher::Builder().setSupportedLocales(range).setNoDefaultLocale().build(status);
-    icu::Locale::RangeIterator<std::vector<icu::Locale>::const_iterator> wanted(desired.begin(),
-                                                                                desired.end());
-    return matcher.getBestMatchResult(wanted, status).getSupportedIndex();
-  };
+  Cycle inputs(userLanguageLists());
   AllocationsPerIteration allocations(state);
   for (auto _ : state) {
-    const std::vector<icu::Locale>& list = inputs.next();
-    benchmark::DoNotOptimize(best(vocabulary, list));
-    const int32_t deviceIndex = best(device, list);
-    if (deviceIndex >= 0)
-      benchmark::DoNotOptimize(best(vocabulary, {device[static_cast<size_t>(deviceIndex)]}));
+    const std::vector<std::string>& list = inputs.next();
+    benchmark::DoNotOptimize(bestMatch(buildMatcher(vocabulary), list));
+    const int32_t deviceIndex = bestMatch(buildMatcher(device), list);
+    if (deviceIndex >= 0) {
+      benchmark::DoNotOptimize(bestMatch(buildMatcher(vocabulary), device[static_cast<size_t>(deviceIndex)]));
+    }
   }
 }
 BENCHMARK(BM_MinimizedLanguagesFromLanguages_Baseline);

@@ -19,27 +19,10 @@
 namespace tongwell::bench {
 namespace {
 
-using Locales = std::vector<icu::Locale>;
-using LocaleRange = icu::Locale::RangeIterator<Locales::const_iterator>;
-
-Locales icuLocales(const std::vector<std::string>& tags) {
-  Locales locales;
-  for (const std::string& tag : tags) {
-    UErrorCode status = U_ZERO_ERROR;
-    locales.push_back(icu::Locale::forLanguageTag(tag, status));
-  }
-  return locales;
-}
-
-// One matcher over `supported`, then one match for each desired locale on its own.
-void buildAndMatch(const Locales& supported, const Locales& desired) {
-  UErrorCode status = U_ZERO_ERROR;
-  LocaleRange range(supported.begin(), supported.end());
-  icu::LocaleMatcher matcher =
-      icu::LocaleMatcher::Builder().setSupportedLocales(range).setNoDefaultLocale().build(status);
-  for (const icu::Locale& locale : desired) {
-    benchmark::DoNotOptimize(matcher.getBestMatchResult(locale, status).getSupportedIndex());
-  }
+// One matcher over `supported`, then one match for each desired language on its own.
+void buildAndMatch(const std::vector<std::string>& supported, const std::vector<std::string>& desired) {
+  const icu::LocaleMatcher matcher = buildMatcher(supported);
+  for (const std::string& language : desired) benchmark::DoNotOptimize(bestMatch(matcher, language));
 }
 
 std::vector<std::string> keyboardLanguages() { return internal::supportedKeyboardLanguages(); }
@@ -84,10 +67,9 @@ void BM_MatchedLanguagesFromAvailableLanguages(benchmark::State& state) {
 BENCHMARK(BM_MatchedLanguagesFromAvailableLanguages);
 
 void BM_MatchedLanguagesFromAvailableLanguages_Baseline(benchmark::State& state) {
-  const Locales supported = icuLocales(withNoLanguageFirst(keyboardLanguages()));
-  const Locales desired = icuLocales(regionLanguages());
+  const std::vector<std::string> supported = withNoLanguageFirst(keyboardLanguages());
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) buildAndMatch(supported, desired);
+  for (auto _ : state) buildAndMatch(supported, regionLanguages());
 }
 BENCHMARK(BM_MatchedLanguagesFromAvailableLanguages_Baseline);
 
@@ -104,11 +86,10 @@ void BM_MatchedLanguagesScaling(benchmark::State& state) {
 BENCHMARK(BM_MatchedLanguagesScaling)->Arg(10)->Arg(100)->Arg(1000);
 
 void BM_MatchedLanguagesScaling_Baseline(benchmark::State& state) {
-  const Locales supported =
-      icuLocales(withNoLanguageFirst(availableLanguages(static_cast<size_t>(state.range(0)))));
-  const Locales desired = icuLocales(preferredLanguages());
+  const std::vector<std::string> supported =
+      withNoLanguageFirst(availableLanguages(static_cast<size_t>(state.range(0))));
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) buildAndMatch(supported, desired);
+  for (auto _ : state) buildAndMatch(supported, preferredLanguages());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_MatchedLanguagesScaling_Baseline)->Arg(10)->Arg(100)->Arg(1000);
@@ -132,12 +113,9 @@ BENCHMARK(BM_RelatedLanguagesForLanguage);
 void BM_RelatedLanguagesForLanguage_Baseline(benchmark::State& state) {
   std::vector<std::string> keys;
   for (const auto& row : data::relatedLanguages()) keys.emplace_back(row.language);
-  const Locales supported = icuLocales(keys);
-  std::vector<Locales> desired;
-  for (const std::string& language : relatedInputs()) desired.push_back(icuLocales({language}));
-  Cycle inputs(desired);
+  Cycle inputs(relatedInputs());
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) buildAndMatch(supported, inputs.next());
+  for (auto _ : state) buildAndMatch(keys, {inputs.next()});
 }
 BENCHMARK(BM_RelatedLanguagesForLanguage_Baseline);
 

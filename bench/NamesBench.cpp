@@ -2,7 +2,6 @@
 // lookup prescribes: one uldn_openForContext, the name (for regions the
 // preflight and the fill), one uldn_close and the UTF-8 form of the name.
 #include <benchmark/benchmark.h>
-#include <unicode/localematcher.h>
 #include <unicode/uldnames.h>
 #include <unicode/ustring.h>
 
@@ -80,13 +79,10 @@ std::string icuRegionName(const Pair& pair, UDisplayContext capitalization) {
 }
 
 // The override candidates of a row, "zxx" first, as the matcher sees them.
-std::vector<icu::Locale> overrideCandidates(const std::string& language) {
-  std::vector<icu::Locale> candidates{icu::Locale("zxx")};
+std::vector<std::string> overrideCandidates(const std::string& language) {
+  std::vector<std::string> candidates{"zxx"};
   if (const auto row = data::findLanguageNameOverrides(language)) {
-    for (const auto& entry : *row) {
-      UErrorCode status = U_ZERO_ERROR;
-      candidates.push_back(icu::Locale::forLanguageTag(std::string(entry.displayLanguage), status));
-    }
+    for (const auto& entry : *row) candidates.emplace_back(entry.displayLanguage);
   }
   return candidates;
 }
@@ -174,21 +170,13 @@ BENCHMARK(BM_DisplayNameForLanguageOverride);
 
 // One matcher over the row's display languages and one match for the reader.
 void BM_DisplayNameForLanguageOverride_Baseline(benchmark::State& state) {
-  std::vector<std::pair<std::vector<icu::Locale>, icu::Locale>> inputs;
-  for (const Pair& pair : overridePairs()) {
-    UErrorCode status = U_ZERO_ERROR;
-    inputs.emplace_back(overrideCandidates(pair.first), icu::Locale::forLanguageTag(pair.second, status));
-  }
+  std::vector<std::pair<std::vector<std::string>, std::string>> inputs;
+  for (const Pair& pair : overridePairs()) inputs.emplace_back(overrideCandidates(pair.first), pair.second);
   Cycle cycle(inputs);
   AllocationsPerIteration allocations(state);
   for (auto _ : state) {
     const auto& [candidates, reader] = cycle.next();
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::RangeIterator<std::vector<icu::Locale>::const_iterator> range(candidates.begin(),
-                                                                               candidates.end());
-    icu::LocaleMatcher matcher =
-        icu::LocaleMatcher::Builder().setSupportedLocales(range).setNoDefaultLocale().build(status);
-    benchmark::DoNotOptimize(matcher.getBestMatchResult(reader, status).getSupportedIndex());
+    benchmark::DoNotOptimize(bestMatch(buildMatcher(candidates), reader));
   }
 }
 BENCHMARK(BM_DisplayNameForLanguageOverride_Baseline);

@@ -109,21 +109,8 @@ void BM_PreferredLocalizations(benchmark::State& state) {
 BENCHMARK(BM_PreferredLocalizations);
 
 void BM_PreferredLocalizations_Baseline(benchmark::State& state) {
-  std::vector<icu::Locale> supported;
-  for (const std::string& tag : overrideCandidates()) {
-    UErrorCode status = U_ZERO_ERROR;
-    supported.push_back(icu::Locale::forLanguageTag(tag, status));
-  }
-  const icu::Locale reader("pt_BR");
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::RangeIterator<std::vector<icu::Locale>::const_iterator> range(supported.begin(),
-                                                                               supported.end());
-    icu::LocaleMatcher matcher =
-        icu::LocaleMatcher::Builder().setSupportedLocales(range).setNoDefaultLocale().build(status);
-    benchmark::DoNotOptimize(matcher.getBestMatchResult(reader, status).getSupportedIndex());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(bestMatch(buildMatcher(overrideCandidates()), "pt-BR"));
 }
 BENCHMARK(BM_PreferredLocalizations_Baseline);
 

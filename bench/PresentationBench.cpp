@@ -3,7 +3,6 @@
 // day-period operations sit beside the ICU calls that they make; the
 // abbreviations beside a binary search of the two tables they read.
 #include <benchmark/benchmark.h>
-#include <unicode/localematcher.h>
 #include <unicode/udatpg.h>
 #include <unicode/uloc.h>
 #include <unicode/unum.h>
@@ -258,25 +257,11 @@ BENCHMARK(BM_SpokenLanguagesForLanguage);
 
 // One matcher over the table's keys and one match for the language.
 void BM_SpokenLanguagesForLanguage_Baseline(benchmark::State& state) {
-  std::vector<icu::Locale> keys{icu::Locale("zxx")};
-  for (const auto& row : data::spokenLanguages()) {
-    UErrorCode status = U_ZERO_ERROR;
-    keys.push_back(icu::Locale::forLanguageTag(row.language, status));
-  }
-  std::vector<icu::Locale> desired;
-  for (const std::string& language : spokenInputs()) {
-    UErrorCode status = U_ZERO_ERROR;
-    desired.push_back(icu::Locale::forLanguageTag(language, status));
-  }
-  Cycle inputs(desired);
+  std::vector<std::string> keys{"zxx"};
+  for (const auto& row : data::spokenLanguages()) keys.emplace_back(row.language);
+  Cycle inputs(spokenInputs());
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::RangeIterator<std::vector<icu::Locale>::const_iterator> range(keys.begin(), keys.end());
-    icu::LocaleMatcher matcher =
-        icu::LocaleMatcher::Builder().setSupportedLocales(range).setNoDefaultLocale().build(status);
-    benchmark::DoNotOptimize(matcher.getBestMatchResult(inputs.next(), status).getSupportedIndex());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(bestMatch(buildMatcher(keys), inputs.next()));
 }
 BENCHMARK(BM_SpokenLanguagesForLanguage_Baseline);
 

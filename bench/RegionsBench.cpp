@@ -1,7 +1,6 @@
 // Region languages, the region catalogue and country-code top-level domains,
 // each beside the platform queries or ICU calls that its Part prescribes.
 #include <benchmark/benchmark.h>
-#include <unicode/localematcher.h>
 #include <unicode/locid.h>
 #include <unicode/uenum.h>
 #include <unicode/uidna.h>

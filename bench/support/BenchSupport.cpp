@@ -106,6 +106,40 @@ const std::vector<std::string>& preferredLanguages() {
   return languages;
 }
 
+namespace {
+
+std::vector<icu::Locale> parsed(const std::vector<std::string>& identifiers) {
+  std::vector<icu::Locale> locales;
+  locales.reserve(identifiers.size());
+  for (const std::string& identifier : identifiers) {
+    UErrorCode status = U_ZERO_ERROR;
+    locales.push_back(icu::Locale::forLanguageTag(identifier, status));
+  }
+  return locales;
+}
+
+}  // namespace
+
+icu::LocaleMatcher buildMatcher(const std::vector<std::string>& supported) {
+  const std::vector<icu::Locale> locales = parsed(supported);
+  icu::Locale::RangeIterator<std::vector<icu::Locale>::const_iterator> range(locales.begin(), locales.end());
+  UErrorCode status = U_ZERO_ERROR;
+  return icu::LocaleMatcher::Builder().setSupportedLocales(range).setNoDefaultLocale().build(status);
+}
+
+int32_t bestMatch(const icu::LocaleMatcher& matcher, const std::string& desired) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale locale = icu::Locale::forLanguageTag(desired, status);
+  return matcher.getBestMatchResult(locale, status).getSupportedIndex();
+}
+
+int32_t bestMatch(const icu::LocaleMatcher& matcher, const std::vector<std::string>& desired) {
+  const std::vector<icu::Locale> locales = parsed(desired);
+  icu::Locale::RangeIterator<std::vector<icu::Locale>::const_iterator> range(locales.begin(), locales.end());
+  UErrorCode status = U_ZERO_ERROR;
+  return matcher.getBestMatchResult(range, status).getSupportedIndex();
+}
+
 std::vector<std::string> availableLanguages(size_t count) {
   // A localized product's usual languages first, so that every size serves
   // the preferred languages; then ICU's locales in a fixed shuffled order.

@@ -9,6 +9,7 @@
 #define TONGWELL_BENCH_SUPPORT_BENCHSUPPORT_H_
 
 #include <benchmark/benchmark.h>
+#include <unicode/localematcher.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -79,6 +80,16 @@ const std::vector<std::string>& canonicalizableIdentifiers();
 
 // A user's preferred languages, most preferred first.
 const std::vector<std::string>& preferredLanguages();
+
+// One icu::LocaleMatcher over `supported`, each identifier parsed here as an
+// operation that receives it as text must parse it, answering nothing rather
+// than a default locale when nothing matches.
+icu::LocaleMatcher buildMatcher(const std::vector<std::string>& supported);
+
+// The position among the supported locales of the best match for `desired`
+// (parsed here), or for the list of them taken together; -1 for none.
+int32_t bestMatch(const icu::LocaleMatcher& matcher, const std::string& desired);
+int32_t bestMatch(const icu::LocaleMatcher& matcher, const std::vector<std::string>& desired);
 
 // `count` distinct well-formed identifiers of real languages and regions, as a
 // large available list would hold them ("fr-CA", "sw-KE", ...).
