@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <unicode/uloc.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/IcuIdentifier.h"
+
+namespace tongwell::platform::internal {
+namespace {
+
+// ICU's own reading of a tag: the whole of it parsed, then normalized.
+std::optional<std::string> icuReading(std::string tag) {
+  std::replace(tag.begin(), tag.end(), '_', '-');
+  char parsed[ULOC_FULLNAME_CAPACITY];
+  char name[ULOC_FULLNAME_CAPACITY];
+  int32_t length = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_forLanguageTag(tag.c_str(), parsed, sizeof parsed, &length, &status);
+  if (U_FAILURE(status) || length != static_cast<int32_t>(tag.size())) return std::nullopt;
+  uloc_getName(parsed, name, sizeof name, &status);
+  if (U_FAILURE(status)) return std::nullopt;
+  return std::string(name);
+}
+
+// The locales kept parsed must answer exactly as parsing them would, in both
+// separator forms.
+TEST(KnownLocales, AnswerAsParsingDoes) {
+  std::vector<std::string> identifiers{"zxx"};
+  for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
+    std::string name = uloc_getAvailable(i);
+    identifiers.push_back(name);
+    std::replace(name.begin(), name.end(), '_', '-');
+    identifiers.push_back(name);
+  }
+  for (const std::string& identifier : identifiers) {
+    const std::optional<std::string> expected = icuReading(identifier);
+    ASSERT_TRUE(expected) << identifier;
+    const icu::Locale* known = knownLocale(identifier);
+    ASSERT_NE(known, nullptr) << identifier;
+    EXPECT_EQ(known->getName(), *expected) << identifier;
+    EXPECT_EQ(icuIdentifier(identifier), expected) << identifier;
+    const std::optional<icu::Locale> locale = icuLocale(identifier);
+    ASSERT_TRUE(locale) << identifier;
+    EXPECT_EQ(locale->getName(), *expected) << identifier;
+  }
+}
+
+TEST(KnownLocales, OtherIdentifiersAreParsed) {
+  const struct {
+    const char* identifier;
+    std::optional<std::string> expected;
+  } rows[] = {
+      {"ar_EG@numbers=latn", "ar_EG@numbers=latn"},
+      {"en-US-u-nu-arab", "en_US@numbers=arab"},
+      {"de-CH-1996", "de_CH_1996"},
+      {"en-XZ", "en_XZ"},
+      {"_US", "_US"},
+      {"EN-us", "en_US"},
+      {"en-", std::nullopt},
+      {"12", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(knownLocale(row.identifier), nullptr) << row.identifier;
+    EXPECT_EQ(icuIdentifier(row.identifier), row.expected) << row.identifier;
+  }
+}
+
+}  // namespace
+}  // namespace tongwell::platform::internal
