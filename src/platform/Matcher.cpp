@@ -4,6 +4,7 @@
 #include <unicode/localematcher.h>
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "platform/IcuIdentifier.h"
@@ -12,40 +13,55 @@
 namespace tongwell::platform {
 namespace {
 
-// The entries of a list that ICU can read, with their positions in it.
+// The entries of a list that ICU can read, with their positions in it. The
+// locales that the process keeps parsed are only pointed at.
 struct ReadableLocales {
-  std::vector<icu::Locale> locales;
+  std::vector<const icu::Locale*> locales;
   std::vector<size_t> positions;
+  std::deque<icu::Locale> parsed;
 };
 
 ReadableLocales readable(const std::vector<std::string>& identifiers) {
   ReadableLocales result;
+  result.locales.reserve(identifiers.size());
+  result.positions.reserve(identifiers.size());
   for (size_t i = 0; i < identifiers.size(); ++i) {
-    if (std::optional<icu::Locale> locale = internal::icuLocale(identifiers[i])) {
-      result.locales.push_back(std::move(*locale));
-      result.positions.push_back(i);
+    const icu::Locale* locale = internal::knownLocale(identifiers[i]);
+    if (locale == nullptr) {
+      std::optional<icu::Locale> parsed = internal::icuLocale(identifiers[i]);
+      if (!parsed) continue;
+      locale = &result.parsed.emplace_back(std::move(*parsed));
     }
+    result.locales.push_back(locale);
+    result.positions.push_back(i);
   }
   return result;
 }
 
+const icu::Locale& dereferenced(const icu::Locale* locale) { return *locale; }
+
+using LocaleRange =
+    icu::Locale::ConvertingIterator<std::vector<const icu::Locale*>::const_iterator, decltype(&dereferenced)>;
+
 // A matcher over `supported` that answers nothing rather than its first
 // supported locale when no desired locale is served.
-std::optional<icu::LocaleMatcher> buildMatcher(const std::vector<icu::Locale>& supported) {
+std::optional<icu::LocaleMatcher> buildMatcher(const std::vector<const icu::Locale*>& supported) {
   UErrorCode status = U_ZERO_ERROR;
-  icu::Locale::RangeIterator<std::vector<icu::Locale>::const_iterator> range(supported.begin(),
-                                                                             supported.end());
   icu::LocaleMatcher matcher =
-      icu::LocaleMatcher::Builder().setSupportedLocales(range).setNoDefaultLocale().build(status);
+      icu::LocaleMatcher::Builder()
+          .setSupportedLocalesViaConverter(supported.begin(), supported.end(), dereferenced)
+          .setNoDefaultLocale()
+          .build(status);
   if (U_FAILURE(status)) return std::nullopt;
   return matcher;
 }
 
-// The position among `supported` of the best match for `desired`; -1 for none.
-int32_t bestIndex(const icu::LocaleMatcher& matcher, const std::vector<icu::Locale>& desired) {
+// The position among the supported locales of the best match for `desired`;
+// -1 for none.
+int32_t bestIndex(const icu::LocaleMatcher& matcher, const std::vector<const icu::Locale*>& desired) {
   if (desired.empty()) return -1;
   UErrorCode status = U_ZERO_ERROR;
-  icu::Locale::RangeIterator<std::vector<icu::Locale>::const_iterator> range(desired.begin(), desired.end());
+  LocaleRange range(desired.begin(), desired.end(), dereferenced);
   icu::LocaleMatcher::Result result = matcher.getBestMatchResult(range, status);
   if (U_FAILURE(status)) return -1;
   return result.getSupportedIndex();
@@ -55,7 +71,7 @@ int32_t bestIndex(const icu::LocaleMatcher& matcher, const std::vector<icu::Loca
 // matcher's own pick first and the others by descending match quality.
 std::vector<size_t> servingEntries(const icu::LocaleMatcher& matcher, const ReadableLocales& available,
                                    const icu::Locale& desired) {
-  const int32_t best = bestIndex(matcher, {desired});
+  const int32_t best = bestIndex(matcher, {&desired});
   if (best < 0) return {};
   std::vector<std::pair<double, size_t>> others;
   for (size_t i = 0; i < available.locales.size(); ++i) {
@@ -64,9 +80,9 @@ std::vector<size_t> servingEntries(const icu::LocaleMatcher& matcher, const Read
     // An entry that serves `desired` lies within the matcher's threshold and
     // so has a positive quality; asking for the quality first spares the
     // match test for the many entries that are far off.
-    const double quality = matcher.internalMatch(desired, available.locales[i], status);
+    const double quality = matcher.internalMatch(desired, *available.locales[i], status);
     if (U_FAILURE(status) || quality <= 0) continue;
-    if (!matcher.isMatch(desired, available.locales[i], status) || U_FAILURE(status)) continue;
+    if (!matcher.isMatch(desired, *available.locales[i], status) || U_FAILURE(status)) continue;
     others.emplace_back(quality, i);
   }
   std::stable_sort(others.begin(), others.end(),
@@ -136,8 +152,13 @@ std::vector<std::string> Services::preferredLocalizations(const std::vector<std:
   if (!supported.locales.empty()) matcher = buildMatcher(supported.locales);
   if (matcher) {
     for (const std::string& preference : preferences) {
-      const std::optional<icu::Locale> desired = internal::icuLocale(preference);
-      if (!desired) continue;
+      std::optional<icu::Locale> parsed;
+      const icu::Locale* desired = internal::knownLocale(preference);
+      if (desired == nullptr) {
+        parsed = internal::icuLocale(preference);
+        if (!parsed) continue;
+        desired = &*parsed;
+      }
       const std::vector<size_t> serving = servingEntries(*matcher, supported, *desired);
       if (serving.empty()) continue;
       std::vector<std::string> result;
