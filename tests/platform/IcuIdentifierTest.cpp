@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/IcuIdentifier.h"
+#include "tongwell/Locale.h"
 
 namespace tongwell::platform::internal {
 namespace {
@@ -25,9 +26,8 @@ std::optional<std::string> icuReading(std::string tag) {
   return std::string(name);
 }
 
-// The locales kept parsed must answer exactly as parsing them would, in both
-// separator forms.
-TEST(KnownLocales, AnswerAsParsingDoes) {
+// ICU's available locales and "zxx", in both separator forms.
+std::vector<std::string> knownIdentifiers() {
   std::vector<std::string> identifiers{"zxx"};
   for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
     std::string name = uloc_getAvailable(i);
@@ -35,7 +35,22 @@ TEST(KnownLocales, AnswerAsParsingDoes) {
     std::replace(name.begin(), name.end(), '_', '-');
     identifiers.push_back(name);
   }
-  for (const std::string& identifier : identifiers) {
+  return identifiers;
+}
+
+std::optional<std::string> part(int32_t (*getter)(const char*, char*, int32_t, UErrorCode*),
+                                const std::string& name) {
+  char buffer[ULOC_FULLNAME_CAPACITY];
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length = getter(name.c_str(), buffer, sizeof buffer, &status);
+  if (U_FAILURE(status) || length <= 0) return std::nullopt;
+  return std::string(buffer, static_cast<size_t>(length));
+}
+
+// The locales kept parsed must answer exactly as parsing them would, in both
+// separator forms.
+TEST(KnownLocales, AnswerAsParsingDoes) {
+  for (const std::string& identifier : knownIdentifiers()) {
     const std::optional<std::string> expected = icuReading(identifier);
     ASSERT_TRUE(expected) << identifier;
     const icu::Locale* known = knownLocale(identifier);
@@ -45,6 +60,22 @@ TEST(KnownLocales, AnswerAsParsingDoes) {
     const std::optional<icu::Locale> locale = icuLocale(identifier);
     ASSERT_TRUE(locale) << identifier;
     EXPECT_EQ(locale->getName(), *expected) << identifier;
+  }
+}
+
+// A Locale of a kept identifier takes its parts from the kept locale; they
+// must be those that ICU reads from the identifier's name.
+TEST(KnownLocales, LocaleValuesHoldTheNamesParts) {
+  for (const std::string& identifier : knownIdentifiers()) {
+    const std::string name = *icuReading(identifier);
+    const Locale locale(identifier);
+    std::string hyphenated = part(uloc_getBaseName, name).value_or(name);
+    std::replace(hyphenated.begin(), hyphenated.end(), '_', '-');
+    EXPECT_EQ(locale.identifier(), name) << identifier;
+    EXPECT_EQ(locale.languageIdentifier(), hyphenated) << identifier;
+    EXPECT_EQ(locale.languageCode(), part(uloc_getLanguage, name)) << identifier;
+    EXPECT_EQ(locale.scriptCode(), part(uloc_getScript, name)) << identifier;
+    EXPECT_EQ(locale.regionCode(), part(uloc_getCountry, name)) << identifier;
   }
 }
 
