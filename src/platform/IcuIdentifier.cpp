@@ -94,16 +94,45 @@ struct KnownLocale {
   icu::Locale locale;
 };
 
-// ICU's available locales and "zxx" (the first candidate of the library's
+// The likely-subtag expansion of an ICU name ("fr" -> "fr_Latn_FR"); empty
+// when ICU cannot give one.
+std::string expanded(const char* name) {
+  char buffer[kIdentifierCapacity];
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length = uloc_addLikelySubtags(name, buffer, kIdentifierCapacity, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || length <= 0) return {};
+  return std::string(buffer, static_cast<size_t>(length));
+}
+
+// The language and script of an ICU name ("fr_Latn_FR" -> "fr_Latn"); empty
+// when it has no script.
+std::string languageAndScript(const std::string& name) {
+  char language[ULOC_LANG_CAPACITY];
+  char script[ULOC_SCRIPT_CAPACITY];
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_getLanguage(name.c_str(), language, ULOC_LANG_CAPACITY, &status);
+  uloc_getScript(name.c_str(), script, ULOC_SCRIPT_CAPACITY, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || *script == '\0') return {};
+  return std::string(language) + '_' + script;
+}
+
+// ICU's available locales, their likely-subtag expansions and the language
+// and script of those, and "zxx" (the first candidate of the library's
 // matches), parsed once per process. They are the identifiers that callers
-// pass most, and parsing is dear: ICU reads an identifier three times for
-// icuLocale, each time searching its three-letter language codes one by one.
-// Built at the first use and never changed; sorted by tag.
+// pass and that the library's own transforms make most, and parsing is dear:
+// ICU reads an identifier three times for icuLocale, each time searching its
+// three-letter language codes one by one. Built at the first use and never
+// changed; sorted by tag.
 const std::vector<KnownLocale>& knownLocales() {
   static const std::vector<KnownLocale> known = [] {
     std::vector<std::string> tags{"zxx"};
-    for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i)
-      tags.push_back(replaceAll(uloc_getAvailable(i), '_', '-'));
+    for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
+      const char* name = uloc_getAvailable(i);
+      const std::string expansion = expanded(name);
+      for (const std::string& form : {std::string(name), expansion, languageAndScript(expansion)}) {
+        if (!form.empty()) tags.push_back(replaceAll(form, '_', '-'));
+      }
+    }
     std::sort(tags.begin(), tags.end());
     tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
     std::vector<KnownLocale> result;

@@ -26,11 +26,22 @@ std::optional<std::string> icuReading(std::string tag) {
   return std::string(name);
 }
 
-// ICU's available locales and "zxx", in both separator forms.
+// ICU's available locales, their expansions and the language and script of
+// those, and "zxx", in both separator forms.
 std::vector<std::string> knownIdentifiers() {
-  std::vector<std::string> identifiers{"zxx"};
+  std::vector<std::string> names{"zxx"};
   for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
-    std::string name = uloc_getAvailable(i);
+    char expanded[ULOC_FULLNAME_CAPACITY];
+    char language[ULOC_LANG_CAPACITY];
+    char script[ULOC_SCRIPT_CAPACITY];
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_addLikelySubtags(uloc_getAvailable(i), expanded, sizeof expanded, &status);
+    uloc_getLanguage(expanded, language, sizeof language, &status);
+    uloc_getScript(expanded, script, sizeof script, &status);
+    names.insert(names.end(), {uloc_getAvailable(i), expanded, std::string(language) + "_" + script});
+  }
+  std::vector<std::string> identifiers;
+  for (std::string& name : names) {
     identifiers.push_back(name);
     std::replace(name.begin(), name.end(), '_', '-');
     identifiers.push_back(name);
