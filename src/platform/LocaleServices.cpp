@@ -11,6 +11,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/IcuIdentifier.h"
 #include "platform/Services.h"
@@ -22,7 +25,7 @@ namespace {
 using internal::icuIdentifier;
 using internal::replaceAll;
 
-std::string likelyScript(const char* language) {
+std::string likelyScriptFromIcu(const char* language) {
   char buffer[kIdentifierCapacity];
   UErrorCode status = U_ZERO_ERROR;
   uloc_addLikelySubtags(language, buffer, kIdentifierCapacity, &status);
@@ -31,6 +34,36 @@ std::string likelyScript(const char* language) {
   uloc_getScript(buffer, script, ULOC_SCRIPT_CAPACITY, &status);
   if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
   return script;
+}
+
+// The likely script of each language that ICU offers a locale of, read
+// once: canonicalization asks for it whenever an identifier writes a script.
+// Sorted by language.
+const std::vector<std::pair<std::string, std::string>>& likelyScriptsOfAvailableLanguages() {
+  static const auto scripts = [] {
+    std::vector<std::pair<std::string, std::string>> result;
+    for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
+      char language[ULOC_LANG_CAPACITY];
+      UErrorCode status = U_ZERO_ERROR;
+      uloc_getLanguage(uloc_getAvailable(i), language, ULOC_LANG_CAPACITY, &status);
+      if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) continue;
+      result.emplace_back(language, likelyScriptFromIcu(language));
+    }
+    std::sort(result.begin(), result.end());
+    result.erase(std::unique(result.begin(), result.end()), result.end());
+    return result;
+  }();
+  return scripts;
+}
+
+std::string likelyScript(const char* language) {
+  const auto& known = likelyScriptsOfAvailableLanguages();
+  const std::string_view wanted(language);
+  const auto found =
+      std::lower_bound(known.begin(), known.end(), wanted,
+                       [](const auto& entry, std::string_view key) { return entry.first < key; });
+  if (found != known.end() && found->first == wanted) return found->second;
+  return likelyScriptFromIcu(language);
 }
 
 // For each language, the scripts written in ICU's available locales of it
