@@ -219,20 +219,33 @@ bool isKeywordText(std::string_view text) {
 }  // namespace
 
 std::string Services::identifierFromComponents(const Components& components) const {
-  std::string result = components.language;
+  const bool hasScript = components.script && !components.script->empty();
   const bool hasRegion = components.region && !components.region->empty();
-  if (components.script && !components.script->empty()) result += '_' + *components.script;
-  if (hasRegion) result += '_' + *components.region;
-  if (components.variant && !components.variant->empty()) {
-    result += hasRegion ? "_" : "__";
-    result += *components.variant;
+  const bool hasVariant = components.variant && !components.variant->empty();
+  // A key or value holding a separator would smuggle in keywords of its own
+  // ("arab;calendar=japanese"); such a keyword is left out.
+  const auto written = [](const auto& keyword) {
+    return isKeywordText(keyword.first) && isKeywordText(keyword.second);
+  };
+
+  // Measured first, so that the identifier is allocated once.
+  size_t length = components.language.size();
+  if (hasScript) length += 1 + components.script->size();
+  if (hasRegion) length += 1 + components.region->size();
+  if (hasVariant) length += 2 + components.variant->size();
+  for (const auto& keyword : components.keywords) {
+    if (written(keyword)) length += 2 + keyword.first.size() + keyword.second.size();
   }
+  std::string result;
+  result.reserve(length);
+  result += components.language;
+  if (hasScript) (result += '_') += *components.script;
+  if (hasRegion) (result += '_') += *components.region;
+  if (hasVariant) (result += hasRegion ? "_" : "__") += *components.variant;
   char separator = '@';
-  for (const auto& [key, value] : components.keywords) {
-    // A key or value holding a separator would smuggle in keywords of its own
-    // ("arab;calendar=japanese"); such a keyword is left out.
-    if (!isKeywordText(key) || !isKeywordText(value)) continue;
-    result += separator + key + '=' + value;
+  for (const auto& keyword : components.keywords) {
+    if (!written(keyword)) continue;
+    (((result += separator) += keyword.first) += '=') += keyword.second;
     separator = ';';
   }
   return result;
