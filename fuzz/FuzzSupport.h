@@ -151,6 +151,10 @@ class InputServices : public platform::Services {
     return capability ? *capability : Services::deviceCapability(name);
   }
   // Draws come from the input, in turn, so that a finding replays exactly.
+  // Fault messages are formatted but go nowhere, so that a run does not
+  // fill the system log.
+  bool faultLogEnabled() const override { return true; }
+  void faultLog(std::string_view message) const override { TONGWELL_FUZZ_CHECK(!message.empty()); }
   uint32_t randomBelow(uint32_t bound) const override {
     if (bound == 0) return 0;
     const uint8_t byte = randomBytes.empty() ? 0 : randomBytes[nextRandom_++ % randomBytes.size()];
@@ -162,6 +166,16 @@ class InputServices : public platform::Services {
  private:
   mutable size_t nextRandom_ = 0;
 };
+
+// Isolates the process from the machine's settings and installs the
+// input-driven platform, whose answers all start out real. Call it from
+// LLVMFuzzerInitialize.
+inline InputServices& setUp() {
+  static InputServices services;
+  isolateFromMachineSettings();
+  platform::setServices(&services);
+  return services;
+}
 
 }  // namespace tongwell::fuzz
 

@@ -12,11 +12,13 @@
 #include "FuzzSupport.h"
 #include "identifiers/Normalization.h"
 #include "platform/Services.h"
+#ifdef TONGWELL_FUZZ_LIKELY_SUBTAGS
+#include "identifiers/LikelySubtags.h"
+#endif
 
 namespace {
 
 using namespace tongwell;
-using fuzz::argument;
 
 // The two-call form of the share queries: count, then fill exactly that many.
 void shareQueries(const std::string& text, double minimumShare) {
@@ -61,10 +63,41 @@ void localeValue(const std::string& text) {
   if (locale.regionCode()) TONGWELL_FUZZ_CHECK(!locale.regionCode()->empty());
 }
 
+#ifdef TONGWELL_FUZZ_LIKELY_SUBTAGS
+void likelySubtags(const std::string& text) {
+  const OptionalString added = internal::addLikelySubtagsForLocaleIdentifier(text);
+  TONGWELL_FUZZ_CHECK(added.has_value());
+  const OptionalString minimized = internal::minimizeSubtagsForLocaleIdentifier(text);
+  TONGWELL_FUZZ_CHECK(minimized.has_value());
+  internal::minimizeSubtagsForLocaleIdentifier(*added);
+  TONGWELL_FUZZ_CHECK(!internal::parentLocaleIdentifierForIdentifier(text).empty());
+  TONGWELL_FUZZ_CHECK(!internal::addLikelySubtagsForLocaleIdentifier(std::nullopt));
+}
+#endif
+
+#ifdef TONGWELL_FUZZ_TRANSFORMS
+void transforms(const std::string& text, const std::string& other) {
+  const OptionalString base = TongwellExtensions::baseLanguageFromLanguage(text);
+  TONGWELL_FUZZ_CHECK(base.has_value());
+  if (text.empty()) TONGWELL_FUZZ_CHECK(*base == text);
+  const OptionalString script = TongwellExtensions::scriptCodeFromLanguage(text);
+  if (text.empty()) TONGWELL_FUZZ_CHECK(!script);
+  const OptionalString replaced = TongwellExtensions::languageFromLanguage(text, other);
+  TONGWELL_FUZZ_CHECK(replaced.has_value());
+  if (text.empty() || other.empty()) TONGWELL_FUZZ_CHECK(*replaced == text);
+  TONGWELL_FUZZ_CHECK(TongwellExtensions::languageFromLanguage(text, std::nullopt) == text);
+  const Locale receiver(text);
+  TONGWELL_FUZZ_CHECK(TongwellExtensions::isEquivalentTo(receiver, receiver));
+  TongwellExtensions::isEquivalentTo(receiver, Locale(other));
+  TONGWELL_FUZZ_CHECK(!TongwellExtensions::baseLanguageFromLanguage(std::nullopt));
+  TONGWELL_FUZZ_CHECK(!TongwellExtensions::scriptCodeFromLanguage(std::nullopt));
+}
+#endif
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  tongwell::fuzz::isolateFromMachineSettings();
+  tongwell::fuzz::setUp();
   return 0;
 }
 
@@ -84,9 +117,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (exemplar) TONGWELL_FUZZ_CHECK(!exemplar->empty());
     localeValue(*text);
     platformServices(*text);
+#ifdef TONGWELL_FUZZ_LIKELY_SUBTAGS
+    likelySubtags(*text);
+#endif
+#ifdef TONGWELL_FUZZ_TRANSFORMS
+    transforms(*text, second);
+#endif
   }
   shareQueries(first, static_cast<double>(selector.integer(0, 3, 0)) / 5.0);
   TONGWELL_FUZZ_CHECK(!internal::normalizedLanguageIdentifierFromString(std::nullopt));
-  (void)argument(second);
   return 0;
 }

@@ -28,7 +28,7 @@ void checkList(const std::optional<std::vector<std::string>>& list) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::isolateFromMachineSettings();
+  fuzz::setUp();
   return 0;
 }
 
