@@ -31,6 +31,21 @@ inline constexpr RegionLanguageFilter RegionLanguageFilterNone = 0;
 inline constexpr RegionLanguageFilter RegionLanguageFilterSystemLanguages = 1;
 inline constexpr RegionLanguageFilter RegionLanguageFilterKeyboardLanguages = 2;
 
+// Where a display name will stand. Every other value is accepted: language
+// names treat it as the middle of a sentence, region names adjust nothing.
+using DisplayNameContext = int64_t;
+inline constexpr DisplayNameContext DisplayNameContextListOrMenu = 3;           // an item in a list or menu
+inline constexpr DisplayNameContext DisplayNameContextBeginningOfSentence = 4;  // a sentence's first word
+inline constexpr DisplayNameContext DisplayNameContextMiddleOfSentence = 5;     // within running text
+
+// The length of a language name as ICU gives it; any other value acts as Full.
+using DisplayNameLength = int64_t;
+inline constexpr DisplayNameLength DisplayNameLengthFull = 0;
+inline constexpr DisplayNameLength DisplayNameLengthShort = 1;
+// Passed to ICU as display-length value 2, which ICU itself does not define;
+// the names are whatever the ICU build gives for it (full names in ICU 72).
+inline constexpr DisplayNameLength DisplayNameLengthNarrow = 2;
+
 class TONGWELL_API TongwellExtensions {
  public:
   TongwellExtensions() = delete;
@@ -94,7 +109,46 @@ class TONGWELL_API TongwellExtensions {
 
   // ---- Language display names ---------------------------------------------
 
+  // The name of `language` in `displayLanguage` (the host application's
+  // first localization when empty or absent), from the library's override
+  // tables or else ICU, capitalized for `context`. Override names come back
+  // exactly as stored. When nothing names the language, `language` comes
+  // back exactly as passed; absent when it is absent.
+  static OptionalString displayNameForLanguage(StringArg language, StringArg displayLanguage,
+                                               DisplayNameContext context);
+
+  // The same as the class-level operation; the receiver plays no part.
+  static OptionalString displayNameForLanguage(const Locale& receiver, StringArg language,
+                                               StringArg displayLanguage, DisplayNameContext context);
+
+  // The name of `language` in the receiver's language, at the ICU length
+  // that `length` selects; fallbacks as for displayNameForLanguage.
+  static OptionalString localizedStringForLanguage(const Locale& receiver, StringArg language,
+                                                   DisplayNameContext context, DisplayNameLength length);
+
+  // The same with the full length.
+  static OptionalString localizedStringForLanguage(const Locale& receiver, StringArg language,
+                                                   DisplayNameContext context);
+
   // ---- Region display names -----------------------------------------------
+
+  // ICU's name of `region` in `displayLanguage` (the host application's
+  // first localization when empty or absent), capitalized for `context`,
+  // short or full. The region code is passed on as written; when ICU gives no
+  // name, or one of 150 UTF-16 code units or more, `region` comes back
+  // exactly as passed (absent when it is absent).
+  static OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage,
+                                             DisplayNameContext context, bool isShort);
+
+  // The same as the class-level operation; the receiver plays no part.
+  static OptionalString displayNameForRegion(const Locale& receiver, StringArg region,
+                                             StringArg displayLanguage, DisplayNameContext context,
+                                             bool isShort);
+
+  // The name of `region` in the receiver's language; fallbacks as for
+  // displayNameForRegion.
+  static OptionalString localizedStringForRegion(const Locale& receiver, StringArg region,
+                                                 DisplayNameContext context, bool isShort);
 
   // ---- Numbering systems --------------------------------------------------
 
