@@ -80,7 +80,23 @@ class TONGWELL_API TongwellExtensions {
 
   // ---- Minimized language lists -----------------------------------------
 
+  // The user's languages reduced to at most four entries of the library's
+  // minimized-language vocabulary and their base languages: the best entry
+  // for the list, then the best entry for the device language that serves
+  // the list. Empty for an empty or absent list. When no reduction can be
+  // made, a fault-level message is logged and the list is returned without
+  // duplicates.
+  static StringList minimizedLanguagesFromLanguages(const OptionalStringList& languages);
+
   // ---- System and device languages --------------------------------------
+
+  // The device language as the platform reports it, unchanged.
+  static std::string deviceLanguage();
+
+  // The base languages of the platform's system languages, in their order
+  // and without duplicates. Computed at the first call in the process and
+  // never refreshed; empty when the platform names no system languages.
+  static const StringList& baseSystemLanguages();
 
   // ---- Localized strings in the device language -------------------------
 
@@ -93,6 +109,17 @@ class TONGWELL_API TongwellExtensions {
                                                            const OptionalStringList& preferred);
 
   // ---- Related languages ---------------------------------------------------
+
+  // The related languages of `language` (hi -> "hi-Latn"), carrying its
+  // region over (hi-IN -> "hi-Latn-IN"). Empty when it has none or is absent.
+  static StringList relatedLanguagesForLanguage(StringArg language);
+
+  // Every language of the list and its related languages, without
+  // duplicates. A romanized related language comes just before its language
+  // when the list's first language is in Latin script, and just after it
+  // otherwise; one already in the list stays where it is. Empty for an empty
+  // or absent list.
+  static StringList languagesByAddingRelatedLanguagesToLanguages(const OptionalStringList& languages);
 
   // ---- Region languages ----------------------------------------------------
 

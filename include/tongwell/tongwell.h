@@ -3,6 +3,7 @@
 #define TONGWELL_TONGWELL_H_
 
 #include "tongwell/Bundle.h"
+#include "tongwell/LQUtilities.h"
 #include "tongwell/Locale.h"
 #include "tongwell/TongwellExtensions.h"
 #include "tongwell/Version.h"

@@ -1,0 +1,56 @@
+// Base languages, likely scripts, region replacement and locale equivalence,
+// all built on likely-subtag expansion.
+#include <string>
+
+#include "identifiers/LikelySubtags.h"
+#include "identifiers/Normalization.h"
+#include "platform/Services.h"
+#include "tongwell/TongwellExtensions.h"
+
+namespace tongwell {
+namespace {
+
+bool isEmpty(const std::optional<std::string>& subtag) { return !subtag || subtag->empty(); }
+
+bool isEmpty(StringArg text) { return !text || text->empty(); }
+
+}  // namespace
+
+OptionalString TongwellExtensions::baseLanguageFromLanguage(StringArg language) {
+  if (isEmpty(language)) return language ? OptionalString(std::string(*language)) : std::nullopt;
+  // A bare language is its own base language, kept exactly as written.
+  const Locale locale(*language);
+  if (isEmpty(locale.regionCode()) && isEmpty(locale.scriptCode())) return std::string(*language);
+
+  const platform::Services& platform = platform::services();
+  const OptionalString expanded = internal::addLikelySubtagsForLocaleIdentifier(language);
+  platform::Components components = platform.componentsFromIdentifier(*expanded);
+  components.region.reset();
+  return internal::normalizedLanguageIdentifierFromString(platform.identifierFromComponents(components));
+}
+
+OptionalString TongwellExtensions::scriptCodeFromLanguage(StringArg language) {
+  if (isEmpty(language)) return std::nullopt;
+  const OptionalString expanded = internal::addLikelySubtagsForLocaleIdentifier(language);
+  std::optional<std::string> script = platform::services().componentsFromIdentifier(*expanded).script;
+  if (isEmpty(script)) return std::nullopt;
+  return script;
+}
+
+OptionalString TongwellExtensions::languageFromLanguage(StringArg language, StringArg region) {
+  if (isEmpty(language) || isEmpty(region)) {
+    return language ? OptionalString(std::string(*language)) : std::nullopt;
+  }
+  const platform::Services& platform = platform::services();
+  const OptionalString base = baseLanguageFromLanguage(language);
+  platform::Components components = platform.componentsFromIdentifier(*base);
+  components.region = std::string(*region);
+  return internal::normalizedLanguageIdentifierFromString(platform.identifierFromComponents(components));
+}
+
+bool TongwellExtensions::isEquivalentTo(const Locale& receiver, const Locale& other) {
+  return internal::addLikelySubtagsForLocaleIdentifier(receiver.identifier()) ==
+         internal::addLikelySubtagsForLocaleIdentifier(other.identifier());
+}
+
+}  // namespace tongwell

@@ -1,0 +1,109 @@
+// Reduction of a user's language list to a short list drawn from the
+// MinimizedLanguages vocabulary: the user's best entry, the best entry of the
+// device language that serves the user, and their base languages.
+#include "data/MinimizedLanguages.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "languages/SystemLanguages.h"
+#include "platform/Services.h"
+#include "tongwell/TongwellExtensions.h"
+
+namespace tongwell {
+namespace {
+
+// The name the fault message gives the operation.
+constexpr const char* kOperationName = "tongwell::TongwellExtensions::minimizedLanguagesFromLanguages";
+
+// How the log prints an absent value.
+constexpr const char* kAbsent = "(null)";
+
+// The vocabulary in the list form the matcher takes, made once from the
+// constant table.
+const StringList& minimizedLanguageVocabulary() {
+  static const StringList vocabulary = [] {
+    const auto entries = data::minimizedLanguages();
+    return StringList(entries.begin(), entries.end());
+  }();
+  return vocabulary;
+}
+
+OptionalString firstPreferredLocalization(const StringList& available, const StringList& preferences) {
+  StringList chosen = platform::services().preferredLocalizations(available, preferences);
+  if (chosen.empty()) return std::nullopt;
+  return std::move(chosen.front());
+}
+
+void appendUnique(StringList& list, const std::string& value) {
+  if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
+}
+
+std::string joined(const StringList& list) {
+  std::string text;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) text += ',';
+    text += list[i];
+  }
+  return text;
+}
+
+std::string shown(const OptionalString& value) { return value ? *value : kAbsent; }
+
+struct Reduction {
+  OptionalString minimizedLanguage;
+  OptionalString minimizedLanguageBase;
+  OptionalString deviceLanguage;
+  OptionalString minimizedDeviceLanguage;
+  OptionalString minimizedDeviceLanguageBase;
+
+  bool complete() const {
+    return minimizedLanguage && minimizedLanguageBase && minimizedDeviceLanguage &&
+           minimizedDeviceLanguageBase;
+  }
+};
+
+Reduction reduce(const StringList& languages) {
+  const StringList& vocabulary = minimizedLanguageVocabulary();
+  Reduction r;
+  r.minimizedLanguage = firstPreferredLocalization(vocabulary, languages);
+  r.minimizedLanguageBase = TongwellExtensions::baseLanguageFromLanguage(r.minimizedLanguage);
+  r.deviceLanguage = firstPreferredLocalization(internal::deviceLanguages(), languages);
+  if (r.deviceLanguage)
+    r.minimizedDeviceLanguage = firstPreferredLocalization(vocabulary, {*r.deviceLanguage});
+  r.minimizedDeviceLanguageBase = TongwellExtensions::baseLanguageFromLanguage(r.minimizedDeviceLanguage);
+  return r;
+}
+
+void reportFailure(const StringList& languages, const Reduction& r) {
+  const platform::Services& platform = platform::services();
+  if (!platform.faultLogEnabled()) return;
+  platform.faultLog(std::string(kOperationName) + ": Unable to minimize languages. languages = [ " +
+                    joined(languages) + " ], minimizedLanguage = " + shown(r.minimizedLanguage) +
+                    ", , minimizedLanguageBase = " + shown(r.minimizedLanguageBase) +
+                    ", deviceLanguage = " + shown(r.deviceLanguage) +
+                    ", minimizedDeviceLanguage = " + shown(r.minimizedDeviceLanguage) +
+                    ", minimizedDeviceLanguageBase = " + shown(r.minimizedDeviceLanguageBase));
+}
+
+}  // namespace
+
+StringList TongwellExtensions::minimizedLanguagesFromLanguages(const OptionalStringList& languages) {
+  if (!languages || languages->empty()) return {};
+  const Reduction r = reduce(*languages);
+  StringList result;
+  if (!r.complete()) {
+    reportFailure(*languages, r);
+    for (const std::string& language : *languages) appendUnique(result, language);
+    return result;
+  }
+  appendUnique(result, *r.minimizedLanguage);
+  if (*r.minimizedLanguageBase != *r.minimizedDeviceLanguageBase)
+    appendUnique(result, *r.minimizedLanguageBase);
+  appendUnique(result, *r.minimizedDeviceLanguage);
+  appendUnique(result, *r.minimizedDeviceLanguageBase);
+  return result;
+}
+
+}  // namespace tongwell

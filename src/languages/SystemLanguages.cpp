@@ -1,0 +1,78 @@
+// The user's, the system's and the device's language lists. The system and
+// device lists are computed once per process: function-local statics make
+// every other thread that makes the first call wait for the one computing it.
+#include "languages/SystemLanguages.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Services.h"
+#include "tongwell/LQUtilities.h"
+#include "tongwell/TongwellExtensions.h"
+
+const std::string_view LQBackstopLanguage = "en-US";
+const std::string_view LQBackstopLocale = "en_US";
+
+namespace tongwell {
+namespace {
+
+constexpr std::string_view kLanguagesKey = "FerrowLanguages";
+
+bool hasElements(const OptionalStringList& list) { return list && !list->empty(); }
+
+void appendUnique(StringList& list, std::string value) {
+  if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(std::move(value));
+}
+
+StringList computeBaseSystemLanguages() {
+  StringList result;
+  for (const std::string& language : platform::services().platformSystemLanguages()) {
+    if (OptionalString base = TongwellExtensions::baseLanguageFromLanguage(language)) {
+      appendUnique(result, std::move(*base));
+    }
+  }
+  return result;
+}
+
+StringList computeDeviceLanguages() {
+  const platform::Services& platform = platform::services();
+  StringList result;
+  for (std::string localization : platform.bundleLocalizations(platform.platformBundle())) {
+    std::replace(localization.begin(), localization.end(), '_', '-');
+    appendUnique(result, std::move(localization));
+  }
+  return result;
+}
+
+}  // namespace
+
+namespace internal {
+
+StringList globalPreferredLanguages() {
+  const platform::Services& platform = platform::services();
+  if (OptionalStringList languages = platform.globalDomainValue(kLanguagesKey); hasElements(languages)) {
+    return std::move(*languages);
+  }
+  if (OptionalStringList languages = platform.globalPreferenceValue(kLanguagesKey); hasElements(languages)) {
+    return std::move(*languages);
+  }
+  return {std::string(LQBackstopLanguage)};
+}
+
+const StringList& deviceLanguages() {
+  static const StringList languages = computeDeviceLanguages();
+  return languages;
+}
+
+}  // namespace internal
+
+std::string TongwellExtensions::deviceLanguage() { return platform::services().platformDeviceLanguage(); }
+
+const StringList& TongwellExtensions::baseSystemLanguages() {
+  static const StringList languages = computeBaseSystemLanguages();
+  return languages;
+}
+
+Bundle LQUtilities::bundle() { return platform::services().libraryBundle(); }
+
+}  // namespace tongwell

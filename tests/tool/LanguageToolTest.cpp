@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/TemporaryDirectory.h"
+#include "support/Tool.h"
+
+namespace tongwell {
+namespace {
+
+using testing::runTool;
+using testing::TemporaryDirectory;
+
+struct Row {
+  std::vector<std::string> arguments;
+  std::string out;
+  std::map<std::string, std::string> environment = {};
+};
+
+void expectAnswers(const std::vector<Row>& rows) {
+  for (const Row& row : rows) {
+    std::string command;
+    for (const std::string& argument : row.arguments) command += " " + argument;
+    SCOPED_TRACE(command);
+    const auto result = runTool(row.arguments, row.environment);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, row.out + "\n");
+  }
+}
+
+TEST(LanguageToolTest, ListsFromThePreferenceFiles) {
+  TemporaryDirectory user;
+  TemporaryDirectory host;
+  user.write("tongwell/preferences.json",
+             R"({"FerrowLanguages": ["fr-CA", "en-US"], "SystemLanguages": ["en-US", "zh-TW", "en-GB"],
+                 "DeviceLanguage": "de_AT"})");
+  host.write("tongwell/preferences.json", R"({"FerrowLanguages": ["de-DE"]})");
+  const std::map<std::string, std::string> both = {{"XDG_CONFIG_HOME", user.path().string()},
+                                                   {"XDG_CONFIG_DIRS", host.path().string()}};
+  const std::map<std::string, std::string> hostOnly = {{"XDG_CONFIG_DIRS", host.path().string()}};
+  expectAnswers({
+      {{"global-preferred-languages"}, R"(["fr-CA","en-US"])", both},
+      {{"global-preferred-languages"}, R"(["de-DE"])", hostOnly},
+      {{"global-preferred-languages"}, R"(["en-US"])"},
+      {{"base-system-languages"}, R"(["en","zh-Hant"])", both},
+      {{"base-system-languages"}, "[]"},
+      {{"device-language"}, R"("de_AT")", both},
+      {{"device-language"}, R"("fr-FR")", {{"LANG", "fr_FR.UTF-8"}}},
+  });
+}
+
+TEST(LanguageToolTest, DeviceLanguagesAreThePlatformBundlesLocalizations) {
+  expectAnswers({
+      {{"device-languages"},
+       R"(["en","fr"])",
+       {{"TONGWELL_PLATFORM_BUNDLE", TONGWELL_TEST_BINARY_DIR "/testbundle"}}},
+      {{"device-languages"}, "[]", {{"TONGWELL_PLATFORM_BUNDLE", "/nonexistent/bundle"}}},
+  });
+}
+
+TEST(LanguageToolTest, MatchedLanguages) {
+  expectAnswers({
+      {{"matched-languages", "--available", "en-GB,fr-FR", "--preferred", "fr-CA,en-US"},
+       R"(["fr-FR","en-GB"])"},
+      {{"matched-languages", "--available", "en-GB,fr-FR", "--preferred", "ja"}, "[]"},
+      {{"matched-languages", "--available", "", "--preferred", "zxx"}, R"(["zxx"])"},
+      {{"matched-languages", "--preferred", "en"}, "[]"},
+      {{"matched-languages", "--available", "en"}, "[]"},
+  });
+}
+
+TEST(LanguageToolTest, RelatedLanguages) {
+  expectAnswers({
+      {{"related-languages", "hi-IN"}, R"(["hi-Latn-IN"])"},
+      {{"related-languages", "hi"}, R"(["hi-Latn"])"},
+      {{"related-languages", "zh-HK"}, R"(["yue-Hant-HK"])"},
+      {{"related-languages", "en-US"}, "[]"},
+      {{"add-related-languages", "en-US", "hi-IN"}, R"(["en-US","hi-Latn-IN","hi-IN"])"},
+      {{"add-related-languages", "hi-IN", "en-US"}, R"(["hi-IN","hi-Latn-IN","en-US"])"},
+      {{"add-related-languages"}, "[]"},
+  });
+}
+
+}  // namespace
+}  // namespace tongwell
