@@ -17,7 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "identifiers/LikelySubtags.h"
 #include "identifiers/Normalization.h"
+#include "languages/SystemLanguages.h"
 #include "platform/Services.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryDirectory.h"
@@ -53,6 +55,10 @@ std::string text(const OptionalString& value) { return value ? "\"" + *value + "
 std::vector<FirstCall> firstCalls() {
   const platform::Services& services = platform::services();
   return {
+      {"base system languages", [] { return joined(TongwellExtensions::baseSystemLanguages()); }},
+      {"device languages", [] { return std::to_string(internal::deviceLanguages().size()); }},
+      {"related-language table",
+       [] { return joined(TongwellExtensions::relatedLanguagesForLanguage("hi-IN")); }},
       {"canonical identifiers (the scripts of ICU's locales)",
        [&] { return text(services.canonicalLanguageIdentifier("az_Latn")); }},
       {"population shares",
@@ -68,7 +74,9 @@ std::vector<FirstCall> firstCalls() {
          return std::string(buffer);
        }},
       {"localization matching (ICU's matching data)",
-       [&] { return joined(services.preferredLocalizations({"en-GB", "fr-FR"}, {"fr-CA", "en-US"})); }},
+       [&] {
+         return joined(services.preferredLocalizations({"en-GB", "fr-FR"}, {"fr-CA", "en-US"}));
+       }},
       {"language names", [] { return text(TongwellExtensions::displayNameForLanguage("cmn-TW", "en", 0)); }},
   };
 }
@@ -79,7 +87,7 @@ void mixedOperation(size_t round) {
   const std::string& other = kIdentifiers[(round / 7) % kIdentifiers.size()];
   const std::string& region = kRegions[round % kRegions.size()];
   const platform::Services& services = platform::services();
-  switch (round % 8) {
+  switch (round % 12) {
     case 0:
       internal::normalizedLanguageIdentifierFromString(identifier);
       break;
@@ -110,6 +118,30 @@ void mixedOperation(size_t round) {
     case 7:
       Locale(identifier).languageIdentifier();
       services.componentsFromIdentifier(identifier);
+      break;
+    case 8:
+      internal::addLikelySubtagsForLocaleIdentifier(identifier);
+      internal::minimizeSubtagsForLocaleIdentifier(identifier);
+      internal::parentLocaleIdentifierForIdentifier(identifier);
+      break;
+    case 9:
+      TongwellExtensions::baseLanguageFromLanguage(identifier);
+      TongwellExtensions::scriptCodeFromLanguage(identifier);
+      TongwellExtensions::languageFromLanguage(identifier, region);
+      TongwellExtensions::isEquivalentTo(Locale(identifier), Locale(other));
+      break;
+    case 10:
+      TongwellExtensions::matchedLanguagesFromAvailableLanguages(StringList{identifier, "fr-FR", "en-GB"},
+                                                                 StringList{other, "en-US"});
+      TongwellExtensions::minimizedLanguagesFromLanguages(StringList{identifier, other});
+      break;
+    case 11:
+      TongwellExtensions::languagesByAddingRelatedLanguagesToLanguages(
+          StringList{identifier, "hi-IN", other});
+      TongwellExtensions::baseSystemLanguages();
+      internal::deviceLanguages();
+      internal::globalPreferredLanguages();
+      TongwellExtensions::deviceLanguage();
       break;
   }
 }

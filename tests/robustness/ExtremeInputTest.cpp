@@ -1,0 +1,104 @@
+// Inputs of extreme size: a 1 MiB identifier through every identifier
+// operation, lists of 100,000 languages for matching, and the like. Each
+// operation must answer its documented fallback, or its ordinary result,
+// without a crash; ICU never sees text of that size.
+#include <gtest/gtest.h>
+#include <tongwell/TongwellExtensions.h>
+
+#include <string>
+#include <vector>
+
+#include "identifiers/LikelySubtags.h"
+#include "identifiers/Normalization.h"
+
+namespace tongwell {
+namespace {
+
+constexpr size_t kMebibyte = size_t{1} << 20;
+constexpr size_t kLongList = 100000;
+
+// 1 MiB identifiers: well-formed subtags all the way, one long run of
+// letters, bytes that are not UTF-8, and one with embedded NULs.
+std::vector<std::string> hugeIdentifiers() {
+  std::string subtags = "en-US";
+  while (subtags.size() < kMebibyte) subtags += "-abcdefgh";
+  std::string nuls = "en-US";
+  nuls.resize(kMebibyte, '\0');
+  return {subtags, std::string(kMebibyte, 'a'), std::string(kMebibyte, '\xff'), nuls};
+}
+
+// `count` languages: the supported ones in turn, two of every three with a
+// private-use subtag that makes each one distinct.
+StringList longLanguageList(size_t count) {
+  const StringSet supported = TongwellExtensions::supportedLanguages();
+  const StringList languages(supported.begin(), supported.end());
+  StringList result;
+  result.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    const std::string& language = languages[i % languages.size()];
+    result.push_back(i % 3 == 0 ? language : language + "-x-" + std::to_string(i));
+  }
+  return result;
+}
+
+TEST(ExtremeInput, HugeIdentifierGetsEachFallback) {
+  for (const std::string& huge : hugeIdentifiers()) {
+    SCOPED_TRACE(testing::Message() << "identifier of " << huge.size() << " bytes starting "
+                                    << huge.substr(0, 8));
+    EXPECT_EQ(internal::normalizedLanguageIdentifierFromString(huge), huge);
+    EXPECT_EQ(TongwellExtensions::exemplarForLanguage(huge), std::nullopt);
+    EXPECT_EQ(internal::addLikelySubtagsForLocaleIdentifier(huge), huge);
+    EXPECT_EQ(internal::minimizeSubtagsForLocaleIdentifier(huge), huge);
+    EXPECT_EQ(internal::parentLocaleIdentifierForIdentifier(huge), "root");
+    EXPECT_EQ(TongwellExtensions::baseLanguageFromLanguage(huge), huge);
+    EXPECT_EQ(TongwellExtensions::scriptCodeFromLanguage(huge), std::nullopt);
+    EXPECT_TRUE(TongwellExtensions::languageFromLanguage(huge, "US").has_value());
+    EXPECT_TRUE(TongwellExtensions::languageFromLanguage("en", huge).has_value());
+    EXPECT_TRUE(TongwellExtensions::isEquivalentTo(Locale(huge), Locale(huge)));
+    EXPECT_FALSE(TongwellExtensions::isEquivalentTo(Locale(huge), Locale("en")));
+    EXPECT_EQ(TongwellExtensions::displayNameForLanguage(huge, "en", 0), huge);
+    EXPECT_EQ(TongwellExtensions::displayNameForRegion(huge, "en", 0, false), huge);
+    EXPECT_TRUE(TongwellExtensions::displayNameForLanguage("fr", huge, 0).has_value());
+    EXPECT_TRUE(TongwellExtensions::displayNameForRegion("FR", huge, 0, true).has_value());
+
+    const Locale locale(huge);
+    EXPECT_EQ(locale.languageCode(), std::nullopt);
+    EXPECT_EQ(locale.regionCode(), std::nullopt);
+  }
+}
+
+TEST(ExtremeInput, HugeIdentifierInListsIsSkipped) {
+  const std::string huge = hugeIdentifiers().front();
+  EXPECT_EQ(TongwellExtensions::matchedLanguagesFromAvailableLanguages(StringList{huge, "fr-FR"},
+                                                                       StringList{huge, "fr-CA"}),
+            StringList{"fr-FR"});
+  EXPECT_EQ(TongwellExtensions::languagesByAddingRelatedLanguagesToLanguages(StringList{huge, "hi"}),
+            (StringList{huge, "hi", "hi-Latn"}));
+}
+
+TEST(ExtremeInput, MatchingAgainstManyAvailableLanguages) {
+  StringList available = longLanguageList(kLongList);
+  available.push_back("fr-FR");
+  const StringList matched =
+      TongwellExtensions::matchedLanguagesFromAvailableLanguages(available, StringList{"fr-FR", "x-foo"});
+  EXPECT_EQ(matched, StringList{"fr-FR"});
+}
+
+TEST(ExtremeInput, MatchingManyPreferredLanguages) {
+  const StringList preferred = longLanguageList(kLongList);
+  const StringList matched = TongwellExtensions::matchedLanguagesFromAvailableLanguages(
+      StringList{"fr-FR", "en-GB", "de-DE"}, preferred);
+  EXPECT_EQ(matched.size(), 3u);
+  EXPECT_TRUE(TongwellExtensions::matchedLanguagesFromAvailableLanguages(std::nullopt, preferred).empty());
+}
+
+TEST(ExtremeInput, MinimizingManyLanguages) {
+  StringList languages = longLanguageList(kLongList);
+  languages.insert(languages.begin(), "de-AT");
+  const StringList minimized = TongwellExtensions::minimizedLanguagesFromLanguages(languages);
+  EXPECT_GE(minimized.size(), 1u);
+  EXPECT_LE(minimized.size(), 4u);
+}
+
+}  // namespace
+}  // namespace tongwell
