@@ -132,7 +132,42 @@ class TONGWELL_API TongwellExtensions {
 
   // ---- Region catalogue ----------------------------------------------------
 
+  // The regions in which `language` (used as given, without canonicalization)
+  // reaches the threshold's share, largest share first, without duplicates.
+  // The table's adjustments play no part. Empty when the platform does not
+  // know the language or cannot answer.
+  static StringList regionsForLanguage(StringArg language, RegionLanguageThreshold threshold);
+
+  // The two-letter region codes that the library offers: the platform's,
+  // without SY and KP. Built once; every call returns the same set.
+  static const StringSet& supportedRegions();
+
+  // The region that stands for a language: the region written in the
+  // identifier, else that of its likely-subtag expansion ("fr" -> "FR").
+  // Absent for English without a region, for an absent argument, and when
+  // neither the identifier nor its expansion names a region.
+  static OptionalString exemplarRegionForLanguage(StringArg language);
+
+  // The codes of the continents ("002", "019", ...), in ICU's order.
+  static StringList availableContinents();
+
+  // The continent that contains `region` ("US" -> "019"). Absent when ICU has
+  // no region for the code (codes are case-sensitive: "us" finds none) or the
+  // region lies in no continent.
+  static OptionalString containingContinentOfRegion(StringArg region);
+
+  // The nearest region that contains `region` ("US" -> "021"). Absent as for
+  // containingContinentOfRegion, and for the world ("001").
+  static OptionalString containingRegionOfRegion(StringArg region);
+
   // ---- Country-code top-level domains -------------------------------------
+
+  // The top-level domains of the receiver's region: its own country-code
+  // domain first, then the others that serve it ("gb", "uk"). With `punycode`
+  // internationalized labels come in their ASCII-compatible form ("xn--...");
+  // a label that cannot be converted stays in Unicode, so the list never
+  // shrinks. Absent when the receiver has no region or none of these.
+  static OptionalStringList countryCodeTopLevelDomainsUsingPunycode(const Locale& receiver, bool punycode);
 
   // ---- Language display names ---------------------------------------------
 

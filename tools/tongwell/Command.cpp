@@ -9,8 +9,9 @@ std::vector<Command>& commandRegistry() {
   return commands;
 }
 
-CommandRegistration::CommandRegistration(std::string name, std::string summary, Setup setup) {
-  commandRegistry().push_back(Command{std::move(name), std::move(summary), std::move(setup)});
+CommandRegistration::CommandRegistration(std::string name, std::string summary, Setup setup,
+                                         Printing printing) {
+  commandRegistry().push_back(Command{std::move(name), std::move(summary), std::move(setup), printing});
 }
 
 }  // namespace tongwell::tool

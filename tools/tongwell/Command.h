@@ -23,10 +23,15 @@ using Action = std::function<Json()>;
 // Adds the command's arguments to `command` and returns its action.
 using Setup = std::function<Action(CLI::App& command)>;
 
+// How the answer is printed: as JSON (the default, or text lines with
+// --text), or, for reports meant for people, as the string itself.
+enum class Printing { Json, Report };
+
 struct Command {
   std::string name;
   std::string summary;
   Setup setup;
+  Printing printing = Printing::Json;
 };
 
 // The commands registered so far, in no particular order.
@@ -34,7 +39,7 @@ std::vector<Command>& commandRegistry();
 
 // Registers a command at static-initialization time.
 struct CommandRegistration {
-  CommandRegistration(std::string name, std::string summary, Setup setup);
+  CommandRegistration(std::string name, std::string summary, Setup setup, Printing printing = Printing::Json);
 };
 
 }  // namespace tongwell::tool

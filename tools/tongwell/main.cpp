@@ -50,10 +50,14 @@ int run(int argc, char** argv) {
   auto& registry = tongwell::tool::commandRegistry();
   std::sort(registry.begin(), registry.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
   tongwell::tool::Action chosen;
+  auto printing = tongwell::tool::Printing::Json;
   for (const auto& command : registry) {
     CLI::App* sub = app.add_subcommand(command.name, command.summary);
     auto action = std::make_shared<tongwell::tool::Action>(command.setup(*sub));
-    sub->callback([action, &chosen] { chosen = *action; });
+    sub->callback([action, &chosen, &printing, kind = command.printing] {
+      chosen = *action;
+      printing = kind;
+    });
   }
 
   try {
@@ -72,7 +76,9 @@ int run(int argc, char** argv) {
   if (!chosen) return kUsageError;
 
   const tongwell::tool::Json answer = chosen();
-  if (text) {
+  if (printing == tongwell::tool::Printing::Report && answer.is_string()) {
+    std::cout << answer.get<std::string>();
+  } else if (text) {
     tongwell::tool::printText(std::cout, answer);
   } else {
     tongwell::tool::printJson(std::cout, answer);

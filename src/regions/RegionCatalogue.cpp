@@ -1,0 +1,152 @@
+#include "regions/RegionCatalogue.h"
+
+#include <unicode/uenum.h>
+#include <unicode/uregion.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "identifiers/LikelySubtags.h"
+#include "platform/Services.h"
+#include "regions/RegionLanguages.h"
+#include "tongwell/Locale.h"
+#include "tongwell/TongwellExtensions.h"
+
+namespace tongwell {
+namespace internal {
+namespace {
+
+// Regions that the library does not offer, although the platform lists them.
+constexpr std::array<std::string_view, 2> kExcludedRegions = {"SY", "KP"};
+
+// ICU indexes its tables by region type, so only its own values may reach it;
+// no region has a type outside them.
+bool isRegionType(int32_t type) { return type >= URGN_UNKNOWN && type <= URGN_DEPRECATED; }
+
+// ICU's region codes are ASCII letters and digits. Other bytes must not reach
+// its invariant-character API, and cannot name a region anyway.
+bool isRegionCodeText(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  });
+}
+
+// ICU's region for the code, owned by ICU for the life of the process; null
+// when there is none.
+const URegion* regionFromCode(StringArg region) {
+  if (!region || !isRegionCodeText(*region)) return nullptr;
+  const std::string code(*region);
+  UErrorCode status = U_ZERO_ERROR;
+  const URegion* found = uregion_getRegionFromCode(code.c_str(), &status);
+  if (U_FAILURE(status)) return nullptr;
+  return found;
+}
+
+OptionalString codeOfRegion(const URegion* region) {
+  if (region == nullptr) return std::nullopt;
+  const char* code = uregion_getRegionCode(region);
+  if (code == nullptr) return std::nullopt;
+  return std::string(code);
+}
+
+StringList withoutDuplicates(StringList list) {
+  std::unordered_set<std::string> seen;
+  std::erase_if(list, [&seen](const std::string& element) { return !seen.insert(element).second; });
+  return list;
+}
+
+std::string regionOfEntry(const platform::RegionShare& entry) {
+  return std::string(entry.region, strnlen(entry.region, sizeof entry.region));
+}
+
+}  // namespace
+
+StringList availableRegionsOfType(int32_t type) {
+  StringList regions;
+  if (!isRegionType(type)) return regions;
+  UErrorCode status = U_ZERO_ERROR;
+  UEnumeration* available = uregion_getAvailable(static_cast<URegionType>(type), &status);
+  while (available != nullptr && U_SUCCESS(status)) {
+    const char* code = uenum_next(available, nullptr, &status);
+    if (U_FAILURE(status) || code == nullptr) break;
+    regions.emplace_back(code);
+  }
+  uenum_close(available);
+  return regions;
+}
+
+OptionalString containingRegionOfType(int32_t type, StringArg region) {
+  if (!isRegionType(type)) return std::nullopt;
+  const URegion* found = regionFromCode(region);
+  if (found == nullptr) return std::nullopt;
+  return codeOfRegion(uregion_getContainingRegionOfType(found, static_cast<URegionType>(type)));
+}
+
+}  // namespace internal
+
+StringList TongwellExtensions::regionsForLanguage(StringArg language, RegionLanguageThreshold threshold) {
+  // A text with a NUL inside would reach the platform as another language.
+  if (!language || language->find('\0') != std::string_view::npos) return {};
+  const std::string text(*language);
+  const double minimumShare = internal::minimumShareForThreshold(threshold);
+  const platform::Services& platform = platform::services();
+
+  platform::Status status = platform::kSuccess;
+  const int32_t count = platform.languageRegionShares(text.c_str(), minimumShare, nullptr, 0, &status);
+  if (platform::failed(status) || count <= 0) return {};
+  std::vector<platform::RegionShare> entries(static_cast<size_t>(count));
+  status = platform::kSuccess;
+  const int32_t filled =
+      platform.languageRegionShares(text.c_str(), minimumShare, entries.data(), count, &status);
+  if (platform::failed(status) || filled <= 0) return {};
+
+  StringList regions;
+  for (int32_t i = 0; i < std::min(filled, count); ++i)
+    regions.push_back(internal::regionOfEntry(entries[i]));
+  return internal::withoutDuplicates(std::move(regions));
+}
+
+const StringSet& TongwellExtensions::supportedRegions() {
+  static const StringSet regions = [] {
+    const std::vector<std::string> codes = platform::services().isoRegionCodes();
+    StringSet result(codes.begin(), codes.end());
+    for (std::string_view excluded : internal::kExcludedRegions) result.erase(std::string(excluded));
+    return result;
+  }();
+  return regions;
+}
+
+OptionalString TongwellExtensions::exemplarRegionForLanguage(StringArg language) {
+  if (!language) return std::nullopt;
+  const Locale locale = Locale::localeWithIdentifier(*language);
+  if (locale.regionCode() && !locale.regionCode()->empty()) return locale.regionCode();
+  // English is used so widely that no region stands for it.
+  std::string lowered(*language);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  if (lowered == "en") return std::nullopt;
+  const OptionalString expanded = internal::addLikelySubtagsForLocaleIdentifier(*language);
+  if (!expanded) return std::nullopt;
+  return Locale::localeWithIdentifier(*expanded).regionCode();
+}
+
+StringList TongwellExtensions::availableContinents() {
+  return internal::availableRegionsOfType(URGN_CONTINENT);
+}
+
+OptionalString TongwellExtensions::containingContinentOfRegion(StringArg region) {
+  return internal::containingRegionOfType(URGN_CONTINENT, region);
+}
+
+OptionalString TongwellExtensions::containingRegionOfRegion(StringArg region) {
+  const URegion* found = internal::regionFromCode(region);
+  if (found == nullptr) return std::nullopt;
+  return internal::codeOfRegion(uregion_getContainingRegion(found));
+}
+
+}  // namespace tongwell

@@ -1,0 +1,27 @@
+// The region catalogue: ICU's regions of one type and the regions that
+// contain a region.
+//
+// Region types are ICU URegionType values, held in 32 bits and passed to ICU
+// unchanged. Region codes are matched as ICU matches them, case-sensitively:
+// a lower-case code names no region.
+#ifndef TONGWELL_REGIONS_REGIONCATALOGUE_H_
+#define TONGWELL_REGIONS_REGIONCATALOGUE_H_
+
+#include <cstdint>
+
+#include "tongwell/types.h"
+
+namespace tongwell::internal {
+
+// The codes of every region of `type`, in ICU's order. Empty when ICU fails,
+// and for a value that is not a region type; a failure part-way through ends
+// the list there.
+StringList availableRegionsOfType(int32_t type);
+
+// The code of the region of `type` that contains `region`. Absent when ICU
+// has no region for the code and when no container of that type exists.
+OptionalString containingRegionOfType(int32_t type, StringArg region);
+
+}  // namespace tongwell::internal
+
+#endif  // TONGWELL_REGIONS_REGIONCATALOGUE_H_

@@ -1,0 +1,193 @@
+#include "regions/RegionLanguages.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "data/KeyboardLanguages.h"
+#include "platform/Services.h"
+
+namespace tongwell {
+namespace internal {
+namespace {
+
+// What a threshold means: the smallest share that counts and, for the named
+// strictness levels, the table keys that adjust the answer.
+struct ThresholdRule {
+  double minimumShare = 0.0;
+  std::optional<std::string_view> overrideKey;
+  std::optional<std::string_view> removeKey;
+};
+
+ThresholdRule ruleForThreshold(RegionLanguageThreshold threshold) {
+  if (threshold == RegionLanguageThresholdMinimum)
+    return {0.05, data::kMinimumOverride, data::kMinimumRemove};
+  if (threshold == RegionLanguageThresholdPopular) return {0.6, data::kPopularOverride, data::kPopularRemove};
+  return {};
+}
+
+// Full, locale-independent upper-casing, so that the result does not depend
+// on the process's locale.
+std::optional<std::string> upperCased(StringArg text) {
+  if (!text) return std::nullopt;
+  std::string result;
+  icu::UnicodeString::fromUTF8(icu::StringPiece(text->data(), static_cast<int32_t>(text->size())))
+      .toUpper(icu::Locale::getRoot())
+      .toUTF8String(result);
+  return result;
+}
+
+StringList withoutDuplicates(StringList list) {
+  std::unordered_set<std::string> seen;
+  std::erase_if(list, [&seen](const std::string& element) { return !seen.insert(element).second; });
+  return list;
+}
+
+std::optional<std::span<const std::string_view>> adjustment(const data::RegionLanguageEntry& entry,
+                                                            const std::optional<std::string_view>& key) {
+  if (!key) return std::nullopt;
+  return data::findRegionLanguageAdjustment(entry, *key);
+}
+
+// The entry's override list at the threshold, duplicates removed; absent when
+// the entry has none. An empty override is an answer too.
+std::optional<StringList> overridden(const std::optional<data::RegionLanguageEntry>& entry,
+                                     const ThresholdRule& rule) {
+  if (!entry) return std::nullopt;
+  const auto languages = adjustment(*entry, rule.overrideKey);
+  if (!languages) return std::nullopt;
+  return withoutDuplicates(StringList(languages->begin(), languages->end()));
+}
+
+// Strikes every language of the entry's remove list from `languages`.
+void applyRemoval(const std::optional<data::RegionLanguageEntry>& entry, const ThresholdRule& rule,
+                  StringList& languages) {
+  if (!entry || languages.empty()) return;
+  const auto removed = adjustment(*entry, rule.removeKey);
+  if (!removed || removed->empty()) return;
+  std::erase_if(languages, [&removed](const std::string& language) {
+    return std::find(removed->begin(), removed->end(), language) != removed->end();
+  });
+}
+
+std::string languageOfEntry(const platform::LanguageShare& entry) {
+  return std::string(entry.language, strnlen(entry.language, sizeof entry.language));
+}
+
+// The platform's languages of `region` that reach the minimum share, in the
+// platform's order and canonicalized. Absent when the count fails; empty when
+// the entries cannot be read. The buffer holds exactly the counted entries,
+// since no region has a known upper limit of languages.
+std::optional<StringList> platformLanguages(const std::optional<std::string>& region, double minimumShare) {
+  // A code with a NUL inside cannot be handed to the platform without turning
+  // into another code.
+  if (!region || region->find('\0') != std::string::npos) return std::nullopt;
+  const platform::Services& platform = platform::services();
+  platform::Status status = platform::kSuccess;
+  const int32_t count = platform.regionLanguageShares(region->c_str(), minimumShare, nullptr, 0, &status);
+  if (platform::failed(status)) return std::nullopt;
+  StringList languages;
+  if (count <= 0) return languages;
+
+  std::vector<platform::LanguageShare> entries(static_cast<size_t>(count));
+  status = platform::kSuccess;
+  const int32_t filled =
+      platform.regionLanguageShares(region->c_str(), minimumShare, entries.data(), count, &status);
+  if (platform::failed(status) || filled <= 0) return languages;
+  for (int32_t i = 0; i < std::min(filled, count); ++i) {
+    // A code that the platform cannot canonicalize is not an identifier that
+    // a caller could use; it is left out rather than handed on malformed.
+    std::optional<std::string> canonical = platform.canonicalLanguageIdentifier(languageOfEntry(entries[i]));
+    if (!canonical) continue;
+    std::replace(canonical->begin(), canonical->end(), '_', '-');
+    languages.push_back(std::move(*canonical));
+  }
+  return languages;
+}
+
+std::optional<StringList> wholeRegionLanguages(const std::optional<std::string>& region,
+                                               const ThresholdRule& rule) {
+  std::optional<data::RegionLanguageEntry> entry;
+  if (region) entry = regionLanguageDataForRegionCode(*region, std::nullopt);
+  if (auto languages = overridden(entry, rule)) return languages;
+
+  std::optional<StringList> languages = platformLanguages(region, rule.minimumShare);
+  if (!languages) return std::nullopt;
+  applyRemoval(entry, rule, *languages);
+  return withoutDuplicates(std::move(*languages));
+}
+
+StringList subdivisionLanguages(const std::optional<std::string>& region, const std::string& subdivision,
+                                const ThresholdRule& rule) {
+  std::optional<data::RegionLanguageEntry> entry;
+  if (region) entry = regionLanguageDataForRegionCode(*region, subdivision);
+  if (!entry) return {};
+  if (auto languages = overridden(entry, rule)) return *languages;
+
+  // The table lists languages in key order; a stable sort keeps that order
+  // among equal shares.
+  std::vector<data::SubdivisionShare> byShare(entry->shares.begin(), entry->shares.end());
+  std::stable_sort(
+      byShare.begin(), byShare.end(),
+      [](const data::SubdivisionShare& a, const data::SubdivisionShare& b) { return a.share > b.share; });
+  StringList languages;
+  for (const data::SubdivisionShare& share : byShare) {
+    // Shares are stored at single precision; widened, a stored 0.05 or 0.6
+    // lies just above the double minimum of the same value and passes.
+    if (static_cast<double>(share.share) < rule.minimumShare) break;
+    languages.emplace_back(share.language);
+  }
+  applyRemoval(entry, rule, languages);
+  return withoutDuplicates(std::move(languages));
+}
+
+}  // namespace
+
+OptionalStringList languagesForRegion(StringArg region, StringArg subdivision,
+                                      RegionLanguageThreshold threshold) {
+  const std::optional<std::string> regionCode = upperCased(region);
+  const std::optional<std::string> subdivisionCode = upperCased(subdivision);
+  const ThresholdRule rule = ruleForThreshold(threshold);
+  if (!subdivisionCode || subdivisionCode->empty()) return wholeRegionLanguages(regionCode, rule);
+  return subdivisionLanguages(regionCode, *subdivisionCode, rule);
+}
+
+double minimumShareForThreshold(RegionLanguageThreshold threshold) {
+  return ruleForThreshold(threshold).minimumShare;
+}
+
+std::optional<data::RegionLanguageEntry> regionLanguageDataForRegionCode(std::string_view regionCode,
+                                                                         StringArg subdivisionCode) {
+  return data::findRegionLanguageEntry(regionCode, subdivisionCode);
+}
+
+std::span<const data::RegionLanguageRegion> regionLanguageData() { return data::regionLanguageData(); }
+
+StringList supportedKeyboardLanguages() {
+  const std::span<const std::string_view> languages = data::keyboardLanguages();
+  return StringList(languages.begin(), languages.end());
+}
+
+}  // namespace internal
+
+OptionalStringList TongwellExtensions::languagesForRegion(StringArg region, StringArg subdivision,
+                                                          RegionLanguageThreshold threshold,
+                                                          RegionLanguageFilter filter) {
+  // The filter list is taken before the region languages are computed.
+  std::optional<StringList> available;
+  if (filter == RegionLanguageFilterKeyboardLanguages) {
+    available = internal::supportedKeyboardLanguages();
+  } else if (filter == RegionLanguageFilterSystemLanguages) {
+    available = platform::services().platformSystemLanguages();
+  }
+  OptionalStringList languages = internal::languagesForRegion(region, subdivision, threshold);
+  if (!available) return languages;
+  return matchedLanguagesFromAvailableLanguages(available, languages);
+}
+
+}  // namespace tongwell
