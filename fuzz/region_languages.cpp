@@ -1,11 +1,15 @@
 // Region languages with the region and the subdivision from the input: the
 // first line is the region, the second the subdivision ("(absent)" or no
 // second line for none). The first byte selects the threshold (bits 0-2,
-// -1 to 6) and the filter (bits 3-5, -1 to 6). Also the region catalogue
-// with the first line as a language and as a region.
+// -1 to 6) and the filter (bits 3-5, -1 to 6); bits 5-7 and 2 also select
+// an ICU region type. Also the region catalogue with the first line as a
+// language and as a region.
 #include <tongwell/TongwellExtensions.h>
 
 #include "FuzzSupport.h"
+#ifdef TONGWELL_FUZZ_REGION_CATALOGUE
+#include "regions/RegionCatalogue.h"
+#endif
 
 namespace {
 
@@ -21,13 +25,15 @@ void regionLanguages(StringArg region, StringArg subdivision, int64_t threshold,
 }
 
 #ifdef TONGWELL_FUZZ_REGION_CATALOGUE
-void regionCatalogue(const std::string& text, int64_t threshold) {
+void regionCatalogue(const std::string& text, int64_t threshold, int32_t type) {
   TONGWELL_FUZZ_CHECK(!fuzz::hasDuplicates(TongwellExtensions::regionsForLanguage(text, threshold)));
   if (const OptionalString region = TongwellExtensions::exemplarRegionForLanguage(text)) {
     (void)TongwellExtensions::containingRegionOfRegion(*region);
   }
   TongwellExtensions::containingContinentOfRegion(text);
   TongwellExtensions::containingRegionOfRegion(text);
+  TONGWELL_FUZZ_CHECK(!fuzz::hasDuplicates(internal::availableRegionsOfType(type)));
+  internal::containingRegionOfType(type, text);
   const StringSet& regions = TongwellExtensions::supportedRegions();
   TONGWELL_FUZZ_CHECK(regions.count("SY") == 0 && regions.count("KP") == 0);
   TONGWELL_FUZZ_CHECK(!TongwellExtensions::exemplarRegionForLanguage(std::nullopt));
@@ -53,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   regionLanguages(fuzz::argument(region), subdivision, threshold, filter);
   regionLanguages(fuzz::argument(region), std::nullopt, threshold, filter);
 #ifdef TONGWELL_FUZZ_REGION_CATALOGUE
-  regionCatalogue(region, threshold);
+  // Region types beyond ICU's own, on both sides.
+  const int32_t type = static_cast<int32_t>(selector.integer(5, 3, -1)) * (selector.flag(2) ? 1 : 1000);
+  regionCatalogue(region, threshold, type);
 #endif
   return 0;
 }

@@ -59,6 +59,8 @@ std::vector<FirstCall> firstCalls() {
       {"device languages", [] { return std::to_string(internal::deviceLanguages().size()); }},
       {"related-language table",
        [] { return joined(TongwellExtensions::relatedLanguagesForLanguage("hi-IN")); }},
+      {"supported regions",
+       [] { return std::to_string(reinterpret_cast<uintptr_t>(&TongwellExtensions::supportedRegions())); }},
       {"canonical identifiers (the scripts of ICU's locales)",
        [&] { return text(services.canonicalLanguageIdentifier("az_Latn")); }},
       {"population shares",
@@ -87,7 +89,7 @@ void mixedOperation(size_t round) {
   const std::string& other = kIdentifiers[(round / 7) % kIdentifiers.size()];
   const std::string& region = kRegions[round % kRegions.size()];
   const platform::Services& services = platform::services();
-  switch (round % 12) {
+  switch (round % 14) {
     case 0:
       internal::normalizedLanguageIdentifierFromString(identifier);
       break;
@@ -142,6 +144,18 @@ void mixedOperation(size_t round) {
       internal::deviceLanguages();
       internal::globalPreferredLanguages();
       TongwellExtensions::deviceLanguage();
+      break;
+    case 12:
+      TongwellExtensions::languagesForRegion(region, round & 2 ? "KA" : "", static_cast<int64_t>(round % 4),
+                                             static_cast<int64_t>(round % 3));
+      TongwellExtensions::regionsForLanguage(identifier, static_cast<int64_t>(round % 3));
+      break;
+    case 13:
+      TongwellExtensions::exemplarRegionForLanguage(identifier);
+      TongwellExtensions::containingContinentOfRegion(region);
+      TongwellExtensions::containingRegionOfRegion(region);
+      TongwellExtensions::supportedRegions().count(region);
+      TongwellExtensions::countryCodeTopLevelDomainsUsingPunycode(Locale("und_" + region), round & 1);
       break;
   }
 }

@@ -61,9 +61,21 @@ TEST(ExtremeInput, HugeIdentifierGetsEachFallback) {
     EXPECT_TRUE(TongwellExtensions::displayNameForLanguage("fr", huge, 0).has_value());
     EXPECT_TRUE(TongwellExtensions::displayNameForRegion("FR", huge, 0, true).has_value());
 
+    EXPECT_EQ(TongwellExtensions::languagesForRegion(huge, std::nullopt, RegionLanguageThresholdMinimum,
+                                                     RegionLanguageFilterNone),
+              std::nullopt);
+    EXPECT_EQ(TongwellExtensions::languagesForRegion("IN", huge, RegionLanguageThresholdAll,
+                                                     RegionLanguageFilterKeyboardLanguages),
+              StringList{});
+    EXPECT_EQ(TongwellExtensions::regionsForLanguage(huge, RegionLanguageThresholdAll), StringList{});
+    EXPECT_EQ(TongwellExtensions::exemplarRegionForLanguage(huge), std::nullopt);
+    EXPECT_EQ(TongwellExtensions::containingContinentOfRegion(huge), std::nullopt);
+    EXPECT_EQ(TongwellExtensions::containingRegionOfRegion(huge), std::nullopt);
+
     const Locale locale(huge);
     EXPECT_EQ(locale.languageCode(), std::nullopt);
     EXPECT_EQ(locale.regionCode(), std::nullopt);
+    EXPECT_EQ(TongwellExtensions::countryCodeTopLevelDomainsUsingPunycode(locale, true), std::nullopt);
   }
 }
 
