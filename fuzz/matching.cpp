@@ -1,7 +1,9 @@
 // Language matching on lists decoded from the input: the available list,
 // a line "--", then the preferred list (absent without that line). The first
-// byte's low bit makes the available list absent. Also the platform's
-// matcher beneath it, the minimized language lists and related languages.
+// byte's low bit makes the available list absent; its next two bits add the
+// minimized language list and the related languages of the preferred list
+// (each costs hundreds of matcher queries, so only some inputs pay for it).
+// Also the platform's matcher beneath it.
 #include <tongwell/TongwellExtensions.h>
 
 #include "FuzzSupport.h"
@@ -74,10 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platformMatcher(lists.first, preferred.value_or(StringList()));
   matching(available, preferred);
 #ifdef TONGWELL_FUZZ_MINIMIZED_LANGUAGES
-  minimizedLanguages(preferred ? preferred : available);
+  if (selector.flag(1)) minimizedLanguages(preferred ? preferred : available);
 #endif
 #ifdef TONGWELL_FUZZ_RELATED_LANGUAGES
-  relatedLanguages(preferred ? preferred : available);
+  if (selector.flag(2)) relatedLanguages(preferred ? preferred : available);
 #endif
   return 0;
 }
