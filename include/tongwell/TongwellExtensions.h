@@ -31,6 +31,12 @@ inline constexpr RegionLanguageFilter RegionLanguageFilterNone = 0;
 inline constexpr RegionLanguageFilter RegionLanguageFilterSystemLanguages = 1;
 inline constexpr RegionLanguageFilter RegionLanguageFilterKeyboardLanguages = 2;
 
+// Where a locale writes the day period (AM, PM) in a time of day.
+using DayPeriodPosition = int64_t;
+inline constexpr DayPeriodPosition DayPeriodPositionNone = 0;        // 24-hour cycle, or no hour pattern
+inline constexpr DayPeriodPosition DayPeriodPositionBeforeHour = 1;  // "a h"
+inline constexpr DayPeriodPosition DayPeriodPositionAfterHour = 2;   // "h a"
+
 // Where a display name will stand. Every other value is accepted: language
 // names treat it as the middle of a sentence, region names adjust nothing.
 using DisplayNameContext = int64_t;
@@ -99,6 +105,15 @@ class TONGWELL_API TongwellExtensions {
   static const StringList& baseSystemLanguages();
 
   // ---- Localized strings in the device language -------------------------
+
+  // The string for `key` in the receiver's localization that best serves the
+  // user's global language list (not the running program's own language).
+  // The chosen localization of each bundle is remembered for the life of the
+  // process, so a later change of the list is not seen for that bundle. A
+  // bundle for which the platform names no localization (one without any) is
+  // read with the platform's own choice and chosen for again at every call.
+  // Absent when the key is absent or has no string.
+  static OptionalString localizedStringInDeviceLanguageForKey(const Bundle& receiver, StringArg key);
 
   // ---- Language matching -------------------------------------------------
 
@@ -214,11 +229,55 @@ class TONGWELL_API TongwellExtensions {
 
   // ---- Numbering systems --------------------------------------------------
 
+  // The receiver's numbering system by its ICU name ("arab", "latn"). A
+  // "numbers" keyword other than "default" is returned as written, without
+  // resolving it; "latn" when ICU cannot open the locale's default system.
+  static std::string numberingSystem(const Locale& receiver);
+
+  // The decimal numbering systems a user could choose for the receiver: its
+  // own "numbers" keyword first (as written), then the default, native,
+  // traditional and financial systems that are decimal and not algorithmic
+  // (only the default for th, zh and yue), without duplicates. Always holds
+  // "latn", at the end when no probe found it.
+  static StringList availableNumberingSystems(const Locale& receiver);
+
+  // A sample number written in `numberingSystem` with the receiver's other
+  // settings: 123 when `isShort`, else 1234567890. An absent system formats
+  // with the locale's own default.
+  static std::string localizedStringForNumberingSystem(const Locale& receiver, StringArg numberingSystem,
+                                                       bool isShort);
+
   // ---- Day-period position ------------------------------------------------
+
+  // Whether the receiver's hour pattern writes the day period before or
+  // after the hour; DayPeriodPositionNone for a 24-hour cycle or when the
+  // platform has no pattern.
+  static DayPeriodPosition positionOfDayPeriodInFormattedTime(const Locale& receiver);
 
   // ---- Language abbreviations ---------------------------------------------
 
+  // One short abbreviation per language, in order: the language's own entry
+  // ("EN US", "한"), else its base language's, else its upper-cased ISO 639
+  // code, else "". With `minimizeVariants`, "EN US" becomes "EN" wherever no
+  // other entry of the list starts with "EN".
+  static StringList abbreviationsForLanguages(const StringList& languages, bool minimizeVariants);
+
   // ---- Spoken languages ---------------------------------------------------
+
+  // The spoken languages of a written language: those of the closest of a
+  // few special cases ("zh-Hant-TW" -> "cmn-TW", "pt-BR" -> "pt-BR"), else
+  // its language code ("en-US" -> "en"). Empty when the argument is absent
+  // or has no language code.
+  static StringList spokenLanguagesForLanguage(StringArg language);
+
+  // The spoken languages of every language, in order and without
+  // duplicates; with `includeLanguagesForRegion`, followed by those of the
+  // languages used in the regions that the languages name.
+  static StringList spokenLanguagesForLanguages(const StringList& languages, bool includeLanguagesForRegion);
+
+  // Every spoken language of the platform's locales. Computed once per
+  // process; the same set on every call.
+  static const StringSet& availableSpokenLanguages();
 };
 
 }  // namespace tongwell

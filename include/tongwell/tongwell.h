@@ -3,6 +3,8 @@
 #define TONGWELL_TONGWELL_H_
 
 #include "tongwell/Bundle.h"
+#include "tongwell/LQLanguageCarousel.h"
+#include "tongwell/LQLanguageCarouselItem.h"
 #include "tongwell/LQUtilities.h"
 #include "tongwell/Locale.h"
 #include "tongwell/TongwellExtensions.h"

@@ -1,0 +1,132 @@
+// The language carousel: a queue of carousel items handed out one at a time.
+//
+// A carousel holds the caller's list of items and builds a queue from it:
+// optionally merging duplicates, then either ranking the items by language
+// (the user's preferred languages, the languages of a region, the system
+// languages) or shuffling them. `nextItem` hands the queue out, starting over
+// at the end when `cycle` is on. Setting `items` or any flag other than
+// `cycle` rebuilds the queue at once, also when the value is unchanged, and
+// restarts the hand-out from the first item.
+//
+// A carousel has no lock: callers that share one serialize their calls on it.
+// A class derived from LQLanguageCarousel may supply its own `guessedRegion`
+// or its own ranking; its carousels then rebuild with it.
+#ifndef TONGWELL_LQLANGUAGECAROUSEL_H_
+#define TONGWELL_LQLANGUAGECAROUSEL_H_
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "tongwell/LQLanguageCarouselItem.h"
+#include "tongwell/export.h"
+#include "tongwell/types.h"
+
+namespace tongwell {
+
+class TONGWELL_API LQLanguageCarousel {
+ public:
+  using Item = std::shared_ptr<LQLanguageCarouselItem>;
+  using ItemList = std::vector<Item>;
+  using OptionalItemList = std::optional<ItemList>;
+
+  // A carousel with every flag false, `items` and `queue` absent and
+  // `queueIndex` 0.
+  LQLanguageCarousel() = default;
+  virtual ~LQLanguageCarousel();
+
+  // A new carousel of `items` (or absent) with `cycle` and
+  // `weightedRepetition` on and the other flags off; the queue is built.
+  // Pass a class derived from LQLanguageCarousel (default-constructible) to
+  // make one of its carousels, so that its own ranking builds the queue.
+  template <typename Carousel = LQLanguageCarousel>
+  static std::shared_ptr<Carousel> initWithItems(OptionalItemList items) {
+    static_assert(std::is_base_of_v<LQLanguageCarousel, Carousel>);
+    auto carousel = std::make_shared<Carousel>();
+    static_cast<LQLanguageCarousel&>(*carousel).startWithItems(std::move(items));
+    return carousel;
+  }
+
+  // ---- Ranking ----------------------------------------------------------
+
+  // The items ordered by language: first those that the preferred languages
+  // serve, then those that the languages of `region` serve, then those that
+  // the system languages serve, then the rest in the platform matcher's
+  // fallback order. Each distinct identifier is represented by the first item
+  // that bears it, so the result may be shorter than `items`. An empty list
+  // is a failed precondition: it is reported to the fault log and gives an
+  // empty list. Absent or empty preferred languages and an absent or empty
+  // region contribute nothing. Null entries of `items` are skipped.
+  virtual ItemList rankedItemsFromItems(const ItemList& items, const StringList& systemLanguages,
+                                        const OptionalStringList& preferredLanguages, StringArg region) const;
+
+  // The region whose languages the ranking uses when
+  // `rankingUsesGuessedRegion` is on; absent for LQLanguageCarousel itself.
+  virtual OptionalString guessedRegion() const;
+
+  // ---- Queue --------------------------------------------------------------
+
+  // The next item of the queue, or null when there is none (the queue is
+  // absent or empty, or at its end with `cycle` off).
+  Item nextItem();
+
+  // The current queue (not `items`).
+  const OptionalItemList& allItems() const { return queue_; }
+
+  // Builds the queue anew from `items`. An absent or empty list becomes the
+  // queue as it is, and `queueIndex` keeps its value; otherwise `queueIndex`
+  // returns to 0.
+  void reloadQueue();
+
+  bool cycle() const { return cycle_; }
+  bool mergeDuplicates() const { return mergeDuplicates_; }
+  bool randomize() const { return randomize_; }
+  bool rankingUsesGuessedRegion() const { return rankingUsesGuessedRegion_; }
+  bool rankingUsesPreferredLanguages() const { return rankingUsesPreferredLanguages_; }
+  // Stored and reported only: the queue building does not read it.
+  bool weightedRepetition() const { return weightedRepetition_; }
+  const OptionalItemList& items() const { return items_; }
+  const OptionalItemList& queue() const { return queue_; }
+  uint64_t queueIndex() const { return queueIndex_; }
+
+  // These store their value and rebuild the queue.
+  void setItems(OptionalItemList items);
+  void setMergeDuplicates(bool mergeDuplicates);
+  void setRandomize(bool randomize);
+  void setRankingUsesGuessedRegion(bool rankingUsesGuessedRegion);
+  void setRankingUsesPreferredLanguages(bool rankingUsesPreferredLanguages);
+  void setWeightedRepetition(bool weightedRepetition);
+
+  // These change only their own field; nothing is rebuilt.
+  void setCycle(bool cycle) { cycle_ = cycle; }
+  void setQueue(OptionalItemList queue) { queue_ = std::move(queue); }
+  void setQueueIndex(uint64_t queueIndex) { queueIndex_ = queueIndex; }
+
+ protected:
+  // Ranks `items` against the platform's system languages, the user's
+  // preferred languages when `usePreferredLanguages` is on (not asked for
+  // otherwise) and the languages of `guessedRegion()` when `useGuessedRegion`
+  // is on. The platform's lists are read anew at every call.
+  virtual ItemList rankedItems(const ItemList& items, bool usePreferredLanguages,
+                               bool useGuessedRegion) const;
+
+ private:
+  void startWithItems(OptionalItemList items);
+
+  bool cycle_ = false;
+  bool mergeDuplicates_ = false;
+  bool randomize_ = false;
+  bool rankingUsesGuessedRegion_ = false;
+  bool rankingUsesPreferredLanguages_ = false;
+  bool weightedRepetition_ = false;
+  OptionalItemList items_;
+  OptionalItemList queue_;
+  uint64_t queueIndex_ = 0;
+};
+
+}  // namespace tongwell
+
+#endif  // TONGWELL_LQLANGUAGECAROUSEL_H_

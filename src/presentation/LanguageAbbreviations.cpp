@@ -1,0 +1,94 @@
+// Short abbreviations of languages for places with room for a few characters.
+//
+// The table gives most of them; a language without a row borrows its base
+// language's row, and failing that its upper-cased ISO 639 code. Minimizing
+// then shortens "EN US" to "EN" wherever "EN" alone is unambiguous in the list.
+#include "data/LanguageAbbreviations.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "identifiers/Normalization.h"
+#include "platform/Services.h"
+#include "tongwell/TongwellExtensions.h"
+
+namespace tongwell {
+namespace {
+
+constexpr char kPartSeparator = ' ';
+
+// The ISO language codes, read from the platform once per call and only
+// when a language needs them.
+class IsoLanguageCodes {
+ public:
+  bool contains(const std::string& code) {
+    if (!codes_) {
+      const std::vector<std::string> all = platform::services().isoLanguageCodes();
+      codes_.emplace(all.begin(), all.end());
+    }
+    return codes_->count(code) != 0;
+  }
+
+ private:
+  std::optional<std::unordered_set<std::string>> codes_;
+};
+
+std::string upperCased(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  return text;
+}
+
+std::string abbreviationForLanguage(const std::string& language, IsoLanguageCodes& isoCodes) {
+  const std::optional<std::string> normalized = internal::normalizedLanguageIdentifierFromString(language);
+  if (!normalized) return {};
+  if (auto row = data::findLanguageAbbreviation(*normalized)) return std::string(*row);
+  if (const OptionalString base = TongwellExtensions::baseLanguageFromLanguage(*normalized)) {
+    if (auto row = data::findLanguageAbbreviation(*base)) return std::string(*row);
+  }
+  const Locale locale = Locale::localeWithIdentifier(*normalized);
+  const std::optional<std::string>& code = locale.languageCode();
+  if (code && isoCodes.contains(*code)) return upperCased(*code);
+  return {};
+}
+
+// The text before the first space; the whole abbreviation when it has none.
+std::string_view firstPart(std::string_view abbreviation) {
+  return abbreviation.substr(0, abbreviation.find(kPartSeparator));
+}
+
+// Keeps the full form of every abbreviation whose first part occurs more than
+// once in the list and shortens the others to their first part.
+StringList minimizedVariants(const StringList& abbreviations) {
+  std::unordered_set<std::string_view> seenOnce;
+  std::unordered_set<std::string_view> seenTwice;
+  for (const std::string& abbreviation : abbreviations) {
+    const std::string_view part = firstPart(abbreviation);
+    if (!seenOnce.insert(part).second) seenTwice.insert(part);
+  }
+  StringList result;
+  result.reserve(abbreviations.size());
+  for (const std::string& abbreviation : abbreviations) {
+    const std::string_view part = firstPart(abbreviation);
+    result.emplace_back(seenTwice.count(part) != 0 ? std::string_view(abbreviation) : part);
+  }
+  return result;
+}
+
+}  // namespace
+
+StringList TongwellExtensions::abbreviationsForLanguages(const StringList& languages, bool minimizeVariants) {
+  IsoLanguageCodes isoCodes;
+  StringList abbreviations;
+  abbreviations.reserve(languages.size());
+  for (const std::string& language : languages)
+    abbreviations.push_back(abbreviationForLanguage(language, isoCodes));
+  if (!minimizeVariants) return abbreviations;
+  return minimizedVariants(abbreviations);
+}
+
+}  // namespace tongwell

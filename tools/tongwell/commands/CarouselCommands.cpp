@@ -1,0 +1,111 @@
+// The carousel commands: ranking items by language, and handing out a
+// carousel's queue.
+#include <tongwell/LQLanguageCarousel.h>
+#include <tongwell/LQLanguageCarouselItem.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Arguments.h"
+#include "CommandHelpers.h"
+
+namespace tongwell::tool {
+namespace {
+
+using ItemList = LQLanguageCarousel::ItemList;
+
+// The most answers `carousel --next` prints, so that a cycling carousel
+// cannot be asked for an answer larger than memory.
+constexpr uint64_t kMostAnswers = 1000000;
+
+// "LANG=TEXT" is an item with the string TEXT as its data; a bare "LANG" has
+// absent data.
+ItemList itemsFromArguments(const std::vector<std::string>& arguments) {
+  ItemList items;
+  for (const auto& argument : arguments) {
+    const size_t equals = argument.find('=');
+    if (equals == std::string::npos) {
+      items.push_back(LQLanguageCarouselItem::initWithLanguageIdentifier(argument));
+    } else {
+      items.push_back(LQLanguageCarouselItem::initWithLanguageIdentifier(
+          std::string_view(argument).substr(0, equals),
+          LQCarouselItemData::fromString(argument.substr(equals + 1))));
+    }
+  }
+  return items;
+}
+
+Json identifiers(const ItemList& items) {
+  Json array = Json::array();
+  for (const auto& item : items) array.push_back(item ? Json(item->languageIdentifier()) : Json(nullptr));
+  return array;
+}
+
+const CommandRegistration rankItems{
+    "rank-items", "Rank items made from the identifiers against language lists and a region",
+    [](CLI::App& command) {
+      auto arguments = std::make_shared<std::vector<std::string>>();
+      command.add_option("LANG", *arguments, "Item identifier, or LANG=TEXT for an item with data TEXT");
+      auto system = addListOption(command, "--system", "System languages (default: none)");
+      auto preferred = addListOption(command, "--preferred", "Preferred languages");
+      auto region = addOptionalString(command, "--region", "Region code");
+      return Action{[=] {
+        const ItemList items = itemsFromArguments(*arguments);
+        const ItemList ranked = LQLanguageCarousel().rankedItemsFromItems(
+            items, system->get().value_or(StringList{}), preferred->get(), region->get());
+        return identifiers(ranked);
+      }};
+    }};
+
+const CommandRegistration carousel{
+    "carousel", "Hand out the queue of a carousel of items made from the identifiers", [](CLI::App& command) {
+      auto arguments = std::make_shared<std::vector<std::string>>();
+      command.add_option("LANG", *arguments, "Item identifier, or LANG=TEXT for an item with data TEXT");
+      // Each flag, in the order given, is one setter call on the carousel.
+      using Setter = std::function<void(LQLanguageCarousel&)>;
+      auto setters = std::make_shared<std::vector<std::pair<const CLI::Option*, Setter>>>();
+      auto addSetter = [&](const char* name, const std::string description, Setter setter) {
+        const CLI::Option* flag = command.add_flag(name, description)->disable_flag_override();
+        setters->emplace_back(flag, std::move(setter));
+      };
+      addSetter("--merge-duplicates", "Drop items whose base language and data repeat an earlier item's",
+                [](auto& c) { c.setMergeDuplicates(true); });
+      addSetter("--randomize", "Shuffle the queue instead of ranking it",
+                [](auto& c) { c.setRandomize(true); });
+      addSetter("--use-preferred-languages", "Rank by the user's preferred languages first",
+                [](auto& c) { c.setRankingUsesPreferredLanguages(true); });
+      addSetter("--use-guessed-region", "Rank by the languages of the guessed region too",
+                [](auto& c) { c.setRankingUsesGuessedRegion(true); });
+      addSetter("--no-cycle", "Answer null after the last item instead of starting over",
+                [](auto& c) { c.setCycle(false); });
+      auto next = std::make_shared<uint64_t>(0);
+      const CLI::Option* nextOption =
+          command
+              .add_option("--next", *next,
+                          "How many answers of nextItem to print (default: the queue's length)")
+              ->check(CLI::Range(uint64_t{0}, kMostAnswers));
+      const CLI::App* parsed = &command;
+      return Action{[=] {
+        auto carousel = LQLanguageCarousel::initWithItems(itemsFromArguments(*arguments));
+        for (const CLI::Option* given : parsed->parse_order()) {
+          for (const auto& [flag, setter] : *setters) {
+            if (flag == given) setter(*carousel);
+          }
+        }
+        const auto& queue = carousel->queue();
+        const uint64_t count = nextOption->count() > 0 ? *next : (queue ? queue->size() : 0);
+        Json answers = Json::array();
+        for (uint64_t i = 0; i < count; ++i) {
+          const auto item = carousel->nextItem();
+          answers.push_back(item ? Json(item->languageIdentifier()) : Json(nullptr));
+        }
+        return answers;
+      }};
+    }};
+
+}  // namespace
+}  // namespace tongwell::tool

@@ -1,0 +1,47 @@
+// Commands for spoken languages and for strings in the device language.
+#include <tongwell/TongwellExtensions.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Arguments.h"
+#include "CommandHelpers.h"
+
+namespace tongwell::tool {
+namespace {
+
+const CommandRegistration spokenLanguages{
+    "spoken-languages", "The spoken languages of written languages", [](CLI::App& command) {
+      auto languages = std::make_shared<std::vector<std::string>>();
+      command.add_option("LANG", *languages, "Language identifiers");
+      auto includeRegions = std::make_shared<bool>(false);
+      command.add_flag("--include-region-languages", *includeRegions,
+                       "Add the spoken languages of the languages of the regions named");
+      return Action{[=] {
+        if (languages->size() == 1 && !*includeRegions) {
+          return toJson(
+              OptionalStringList(TongwellExtensions::spokenLanguagesForLanguage(languages->front())));
+        }
+        return toJson(
+            OptionalStringList(TongwellExtensions::spokenLanguagesForLanguages(*languages, *includeRegions)));
+      }};
+    }};
+
+const CommandRegistration availableSpokenLanguages{"available-spoken-languages",
+                                                   "Every spoken language of the platform's locales",
+                                                   noArguments(TongwellExtensions::availableSpokenLanguages)};
+
+const CommandRegistration localizedString{
+    "localized-string", "A string of a bundle in the user's global language", [](CLI::App& command) {
+      auto bundle = std::make_shared<std::string>();
+      command.add_option("--bundle", *bundle, "Resource directory of the bundle")->required();
+      auto key = std::make_shared<std::string>();
+      command.add_option("KEY", *key, "Key of the string")->required();
+      return Action{[=] {
+        return toJson(TongwellExtensions::localizedStringInDeviceLanguageForKey(Bundle(*bundle), *key));
+      }};
+    }};
+
+}  // namespace
+}  // namespace tongwell::tool
