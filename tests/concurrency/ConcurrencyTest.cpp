@@ -6,7 +6,9 @@
 // The whole scenario is one test, so that it runs in a process of its own
 // in which nothing has computed those values before the threads start.
 #include <gtest/gtest.h>
+#include <tongwell/LQLanguageCarousel.h>
 #include <tongwell/TongwellExtensions.h>
+#include <unicode/localematcher.h>
 
 #include <atomic>
 #include <chrono>
@@ -36,6 +38,10 @@ const std::vector<std::string> kIdentifiers = {
     "cmn-TW", "root",  "und",   "x-foo",      "",        "\xff",  std::string("en\0US", 5)};
 const std::vector<std::string> kRegions = {"US", "IN", "DE", "BE", "419", "us", "ZZ", ""};
 
+// Compiled by the build from tests/data/bundle: root, en and fr.
+const Bundle kBundle(TONGWELL_TEST_BINARY_DIR "/testbundle");
+const Bundle kMissingBundle(TONGWELL_TEST_BINARY_DIR "/no-such-bundle");
+
 // A value that each thread computes and that must come out the same in all.
 struct FirstCall {
   const char* name;
@@ -59,6 +65,12 @@ std::vector<FirstCall> firstCalls() {
       {"device languages", [] { return std::to_string(internal::deviceLanguages().size()); }},
       {"related-language table",
        [] { return joined(TongwellExtensions::relatedLanguagesForLanguage("hi-IN")); }},
+      {"available spoken languages",
+       [] {
+         return std::to_string(reinterpret_cast<uintptr_t>(&TongwellExtensions::availableSpokenLanguages()));
+       }},
+      {"localized-string cache",
+       [] { return text(TongwellExtensions::localizedStringInDeviceLanguageForKey(kBundle, "greeting")); }},
       {"supported regions",
        [] { return std::to_string(reinterpret_cast<uintptr_t>(&TongwellExtensions::supportedRegions())); }},
       {"canonical identifiers (the scripts of ICU's locales)",
@@ -83,13 +95,29 @@ std::vector<FirstCall> firstCalls() {
   };
 }
 
+// ICU builds its own shared matching data (likely subtags, language
+// distances) lazily, behind a once-only initialisation that runs inside
+// ICU's code, which is not built with ThreadSanitizer: the tool cannot see
+// that synchronisation and would report ICU's reads of that data as races.
+// The data is built here, by ICU itself and before the threads start, so
+// that the first calls the threads make at once are the library's own.
+void buildIcuMatchingData() {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale supported[] = {icu::Locale("en"), icu::Locale("fr")};
+  icu::LocaleMatcher matcher = icu::LocaleMatcher::Builder()
+                                   .setSupportedLocales(std::begin(supported), std::end(supported))
+                                   .build(status);
+  matcher.getBestMatch(icu::Locale("en_GB"), status);
+  ASSERT_TRUE(U_SUCCESS(status));
+}
+
 // One operation of the mixed phase, chosen by `round`, on inputs chosen by it.
 void mixedOperation(size_t round) {
   const std::string& identifier = kIdentifiers[round % kIdentifiers.size()];
   const std::string& other = kIdentifiers[(round / 7) % kIdentifiers.size()];
   const std::string& region = kRegions[round % kRegions.size()];
   const platform::Services& services = platform::services();
-  switch (round % 14) {
+  switch (round % 18) {
     case 0:
       internal::normalizedLanguageIdentifierFromString(identifier);
       break;
@@ -157,6 +185,37 @@ void mixedOperation(size_t round) {
       TongwellExtensions::supportedRegions().count(region);
       TongwellExtensions::countryCodeTopLevelDomainsUsingPunycode(Locale("und_" + region), round & 1);
       break;
+    case 14:
+      TongwellExtensions::localizedStringInDeviceLanguageForKey(round & 1 ? kBundle : kMissingBundle,
+                                                                round & 2 ? "farewell" : identifier);
+      break;
+    case 15: {
+      const Locale locale(identifier);
+      TongwellExtensions::numberingSystem(locale);
+      TongwellExtensions::availableNumberingSystems(locale);
+      TongwellExtensions::localizedStringForNumberingSystem(locale, round & 1 ? "arab" : other, round & 2);
+      TongwellExtensions::positionOfDayPeriodInFormattedTime(locale);
+      break;
+    }
+    case 16:
+      TongwellExtensions::abbreviationsForLanguages({identifier, other, "en-US", "en-GB"}, round & 1);
+      TongwellExtensions::spokenLanguagesForLanguages({identifier, other, "zh-Hant"}, round & 1);
+      TongwellExtensions::availableSpokenLanguages();
+      break;
+    case 17: {
+      // Carousels are not shared: each thread uses its own.
+      LQLanguageCarousel::ItemList items;
+      for (const std::string& language : {identifier, other, std::string("fr"), std::string("en-US")}) {
+        items.push_back(LQLanguageCarouselItem::initWithLanguageIdentifier(language));
+      }
+      auto carousel = LQLanguageCarousel::initWithItems(items);
+      carousel->setMergeDuplicates(round & 1);
+      carousel->setRankingUsesPreferredLanguages(true);
+      for (int i = 0; i < 5; ++i) carousel->nextItem();
+      carousel->setRandomize(round & 2);
+      carousel->nextItem();
+      break;
+    }
   }
 }
 
@@ -170,6 +229,7 @@ TEST(Concurrency, FirstCallsAtOnceThenEveryOperationMixed) {
   environment.set("XDG_CONFIG_DIRS", (home.path() / "host").string());
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) environment.set(name, std::nullopt);
 
+  buildIcuMatchingData();
   const std::vector<FirstCall> calls = firstCalls();
   std::vector<std::vector<std::string>> results(kThreads, std::vector<std::string>(calls.size()));
   std::atomic<size_t> rounds{0};
