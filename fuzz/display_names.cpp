@@ -3,7 +3,8 @@
 // for an absent one). The first byte selects the context (bits 0-2, -1 to
 // 6), the length (bits 3-4, -1 to 2), the short flag (bit 5), the device's
 // "marigold" capability (bit 6), and (bit 7) a host application without
-// localizations, so that an empty display language finds none.
+// localizations, so that an empty display language finds none; otherwise a
+// fourth line is the host application's first localization.
 #include <tongwell/TongwellExtensions.h>
 
 #include "FuzzSupport.h"
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fuzz::Selector selector(data, size);
-  const std::vector<std::string> fields = fuzz::lines(fuzz::asText(data, size), 3);
+  const std::vector<std::string> fields = fuzz::lines(fuzz::asText(data, size), 4);
   auto field = [&](size_t i) { return i < fields.size() ? fuzz::argument(fields[i]) : StringArg(""); };
   const StringArg language = field(0);
   const StringArg displayLanguage = field(1);
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int64_t length = selector.integer(3, 2, -1);
   const bool isShort = selector.flag(5);
   inputPlatform->capability = selector.flag(6);
-  inputPlatform->mainBundleLocalizations = selector.flag(7) ? StringList() : StringList{"en-US"};
+  inputPlatform->mainBundleLocalizations =
+      selector.flag(7) ? StringList() : StringList{fields.size() > 3 ? fields[3] : "en-US", "en-US"};
 
   const Locale receiver(displayLanguage.value_or(""));
   const OptionalString name = TongwellExtensions::displayNameForLanguage(language, displayLanguage, context);
