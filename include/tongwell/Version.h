@@ -1,4 +1,5 @@
-// The library's version symbols, with C linkage.
+/// @file
+/// The library's version symbols, with C linkage.
 #ifndef TONGWELL_VERSION_H_
 #define TONGWELL_VERSION_H_
 
@@ -8,10 +9,10 @@
 extern "C" {
 #endif
 
-// The library's version number: the double 74.0.
+/// The library's version number: the double 74.0.
 TONGWELL_API extern const double TongwellVersionNumber;
 
-// The NUL-terminated version string, ending in a line feed.
+/// The NUL-terminated version string, ending in a line feed.
 TONGWELL_API extern const unsigned char TongwellVersionString[];
 
 #ifdef __cplusplus

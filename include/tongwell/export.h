@@ -1,7 +1,8 @@
-// Symbol visibility for the tongwell shared library.
-//
-// The library is built with hidden visibility; only declarations marked
-// TONGWELL_API are exported. Consumers see the same macro as a no-op import.
+/// @file
+/// Symbol visibility for the tongwell shared library.
+///
+/// The library is built with hidden visibility; only declarations marked
+/// TONGWELL_API are exported. Consumers see the same macro as a no-op import.
 #ifndef TONGWELL_EXPORT_H_
 #define TONGWELL_EXPORT_H_
 

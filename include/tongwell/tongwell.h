@@ -1,4 +1,5 @@
-// The umbrella header: everything the library offers.
+/// @file
+/// The umbrella header: everything the library offers.
 #ifndef TONGWELL_TONGWELL_H_
 #define TONGWELL_TONGWELL_H_
 

@@ -174,6 +174,17 @@ Components Services::componentsFromIdentifier(std::string_view identifier) const
   return result;
 }
 
+namespace {
+
+bool isKeywordText(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '/' || c == '+';
+  });
+}
+
+}  // namespace
+
 std::string Services::identifierFromComponents(const Components& components) const {
   std::string result = components.language;
   const bool hasRegion = components.region && !components.region->empty();
@@ -185,6 +196,9 @@ std::string Services::identifierFromComponents(const Components& components) con
   }
   char separator = '@';
   for (const auto& [key, value] : components.keywords) {
+    // A key or value holding a separator would smuggle in keywords of its own
+    // ("arab;calendar=japanese"); such a keyword is left out.
+    if (!isKeywordText(key) || !isKeywordText(value)) continue;
     result += separator + key + '=' + value;
     separator = ';';
   }

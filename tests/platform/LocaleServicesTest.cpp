@@ -71,6 +71,16 @@ TEST(Components, JoinsAChangedMap) {
   EXPECT_EQ(real().identifierFromComponents(components), "ar__POSIX@numbers=arab");
 }
 
+TEST(Components, AKeywordCannotSmuggleInAnother) {
+  Components components = real().componentsFromIdentifier("ar_EG");
+  for (const char* value : {"arab;calendar=japanese", "arab@numbers=latn", "a=b", "", "ar\xc3\xa9"}) {
+    components.keywords["numbers"] = value;
+    EXPECT_EQ(real().identifierFromComponents(components), "ar_EG") << value;
+  }
+  components.keywords = {{"calendar;numbers", "arab"}};
+  EXPECT_EQ(real().identifierFromComponents(components), "ar_EG");
+}
+
 TEST(CodeLists, HoldTheIsoCodes) {
   const std::vector<std::string> regions = real().isoRegionCodes();
   EXPECT_NE(std::find(regions.begin(), regions.end(), "DE"), regions.end());

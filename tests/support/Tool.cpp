@@ -1,6 +1,7 @@
 #include "support/Tool.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,17 @@ ToolResult runTool(const std::vector<std::string>& arguments,
   result.out = readFile(outPath);
   result.err = readFile(errPath);
   return result;
+}
+
+void expectToolAnswers(const std::vector<ToolAnswer>& answers) {
+  for (const ToolAnswer& answer : answers) {
+    std::string command;
+    for (const std::string& argument : answer.arguments) command += " " + argument;
+    SCOPED_TRACE(command);
+    const auto result = runTool(answer.arguments, answer.environment);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, answer.out + "\n");
+  }
 }
 
 }  // namespace tongwell::testing

@@ -20,6 +20,18 @@ struct ToolResult {
 ToolResult runTool(const std::vector<std::string>& arguments,
                    const std::map<std::string, std::string>& environment = {});
 
+// A command line, the standard output it must print (without the final
+// newline) and the environment to run it in.
+struct ToolAnswer {
+  std::vector<std::string> arguments;
+  std::string out;
+  std::map<std::string, std::string> environment = {};
+};
+
+// Runs each command line and expects status 0 and exactly its output; a
+// failure names the command line.
+void expectToolAnswers(const std::vector<ToolAnswer>& answers);
+
 }  // namespace tongwell::testing
 
 #endif  // TONGWELL_TESTS_SUPPORT_TOOL_H_

@@ -12,25 +12,10 @@ namespace {
 
 using testing::runTool;
 
-struct Row {
-  std::vector<std::string> arguments;
-  std::string out;
-  std::map<std::string, std::string> environment = {};
-};
-
-void expectAnswers(const std::vector<Row>& rows) {
-  for (const auto& row : rows) {
-    std::string command;
-    for (const auto& argument : row.arguments) command += " " + argument;
-    SCOPED_TRACE(command);
-    const auto result = runTool(row.arguments, row.environment);
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, row.out + "\n");
-  }
-}
+using testing::expectToolAnswers;
 
 TEST(CarouselToolTest, RankItems) {
-  expectAnswers({
+  expectToolAnswers({
       {{"rank-items", "en", "en", "fr", "--preferred", "fr,en"}, R"(["fr","en"])"},
       {{"rank-items", "en=x", "fr=y", "--preferred", "fr"}, R"(["fr","en"])"},
       {{"rank-items", "de", "fr", "--system", "fr"}, R"(["fr","de"])"},
@@ -42,7 +27,7 @@ TEST(CarouselToolTest, RankItems) {
 }
 
 TEST(CarouselToolTest, Carousel) {
-  expectAnswers({
+  expectToolAnswers({
       {{"carousel", "zh-Hant-TW=a", "zh-Hant-HK=a", "fr", "--merge-duplicates", "--next", "4"},
        R"(["zh-Hant-TW","fr","zh-Hant-TW","fr"])"},
       {{"carousel", "zh-Hant-TW=a", "zh-Hant-HK=b", "fr", "--merge-duplicates"},

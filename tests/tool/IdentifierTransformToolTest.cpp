@@ -11,25 +11,10 @@ namespace {
 
 using testing::runTool;
 
-struct Row {
-  std::vector<std::string> arguments;
-  std::string out;
-  std::map<std::string, std::string> environment = {};
-};
-
-void expectAnswers(const std::vector<Row>& rows) {
-  for (const Row& row : rows) {
-    std::string command;
-    for (const std::string& argument : row.arguments) command += " " + argument;
-    SCOPED_TRACE(command);
-    const auto result = runTool(row.arguments, row.environment);
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, row.out + "\n");
-  }
-}
+using testing::expectToolAnswers;
 
 TEST(IdentifierTransformToolTest, LikelySubtagsAndParents) {
-  expectAnswers({
+  expectToolAnswers({
       {{"add-likely-subtags", "en"}, R"("en_Latn_US")"},
       {{"add-likely-subtags", "zh-TW"}, R"("zh_Hant_TW")"},
       {{"minimize-subtags", "en_Latn_US"}, R"("en_US")"},
@@ -40,7 +25,7 @@ TEST(IdentifierTransformToolTest, LikelySubtagsAndParents) {
 }
 
 TEST(IdentifierTransformToolTest, BaseLanguagesScriptsAndRegions) {
-  expectAnswers({
+  expectToolAnswers({
       {{"base-language", "zh-TW"}, R"("zh-Hant")"},
       {{"base-language", "en"}, R"("en")"},
       {{"base-language", ""}, R"("")"},
@@ -53,7 +38,7 @@ TEST(IdentifierTransformToolTest, BaseLanguagesScriptsAndRegions) {
 }
 
 TEST(IdentifierTransformToolTest, Equivalence) {
-  expectAnswers({
+  expectToolAnswers({
       {{"equivalent", "--locale", "en", "en_US"}, "true"},
       {{"equivalent", "--locale", "en_GB", "en_US"}, "false"},
   });
@@ -65,7 +50,7 @@ TEST(IdentifierTransformToolTest, MinimizedLanguagesServeTheDeviceOfThePlatformB
   const std::map<std::string, std::string> device = {
       {"TONGWELL_PLATFORM_BUNDLE", TONGWELL_TEST_BINARY_DIR "/testbundle"}};
   const std::map<std::string, std::string> noDevice = {{"TONGWELL_PLATFORM_BUNDLE", "/nonexistent/bundle"}};
-  expectAnswers({
+  expectToolAnswers({
       {{"minimized-languages", "gsw"}, R"(["gsw","en-US","en"])", device},
       {{"minimized-languages", "de-AT"}, R"(["de-DE","de","en-US","en"])", device},
       {{"minimized-languages", "fr-CA", "en-US"}, R"(["fr-CA","fr-FR","fr"])", device},
@@ -73,7 +58,7 @@ TEST(IdentifierTransformToolTest, MinimizedLanguagesServeTheDeviceOfThePlatformB
   // Without a list the tool answers for the user's own settings.
   std::map<std::string, std::string> germanUser = device;
   germanUser["LANG"] = "de_AT.UTF-8";
-  expectAnswers({
+  expectToolAnswers({
       {{"minimized-languages"}, R"(["de-DE","de","en-US","en"])", germanUser},
       // No device language: the list comes back without duplicates.
       {{"minimized-languages", "de-AT", "fr", "de-AT"}, R"(["de-AT","fr"])", noDevice},

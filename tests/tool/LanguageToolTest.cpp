@@ -13,22 +13,7 @@ namespace {
 using testing::runTool;
 using testing::TemporaryDirectory;
 
-struct Row {
-  std::vector<std::string> arguments;
-  std::string out;
-  std::map<std::string, std::string> environment = {};
-};
-
-void expectAnswers(const std::vector<Row>& rows) {
-  for (const Row& row : rows) {
-    std::string command;
-    for (const std::string& argument : row.arguments) command += " " + argument;
-    SCOPED_TRACE(command);
-    const auto result = runTool(row.arguments, row.environment);
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, row.out + "\n");
-  }
-}
+using testing::expectToolAnswers;
 
 TEST(LanguageToolTest, ListsFromThePreferenceFiles) {
   TemporaryDirectory user;
@@ -40,7 +25,7 @@ TEST(LanguageToolTest, ListsFromThePreferenceFiles) {
   const std::map<std::string, std::string> both = {{"XDG_CONFIG_HOME", user.path().string()},
                                                    {"XDG_CONFIG_DIRS", host.path().string()}};
   const std::map<std::string, std::string> hostOnly = {{"XDG_CONFIG_DIRS", host.path().string()}};
-  expectAnswers({
+  expectToolAnswers({
       {{"global-preferred-languages"}, R"(["fr-CA","en-US"])", both},
       {{"global-preferred-languages"}, R"(["de-DE"])", hostOnly},
       {{"global-preferred-languages"}, R"(["en-US"])"},
@@ -52,7 +37,7 @@ TEST(LanguageToolTest, ListsFromThePreferenceFiles) {
 }
 
 TEST(LanguageToolTest, DeviceLanguagesAreThePlatformBundlesLocalizations) {
-  expectAnswers({
+  expectToolAnswers({
       {{"device-languages"},
        R"(["en","fr"])",
        {{"TONGWELL_PLATFORM_BUNDLE", TONGWELL_TEST_BINARY_DIR "/testbundle"}}},
@@ -61,7 +46,7 @@ TEST(LanguageToolTest, DeviceLanguagesAreThePlatformBundlesLocalizations) {
 }
 
 TEST(LanguageToolTest, MatchedLanguages) {
-  expectAnswers({
+  expectToolAnswers({
       {{"matched-languages", "--available", "en-GB,fr-FR", "--preferred", "fr-CA,en-US"},
        R"(["fr-FR","en-GB"])"},
       {{"matched-languages", "--available", "en-GB,fr-FR", "--preferred", "ja"}, "[]"},
@@ -72,7 +57,7 @@ TEST(LanguageToolTest, MatchedLanguages) {
 }
 
 TEST(LanguageToolTest, RelatedLanguages) {
-  expectAnswers({
+  expectToolAnswers({
       {{"related-languages", "hi-IN"}, R"(["hi-Latn-IN"])"},
       {{"related-languages", "hi"}, R"(["hi-Latn"])"},
       {{"related-languages", "zh-HK"}, R"(["yue-Hant-HK"])"},
