@@ -10,11 +10,9 @@
 #include <cstring>
 
 #include "FuzzSupport.h"
+#include "identifiers/LikelySubtags.h"
 #include "identifiers/Normalization.h"
 #include "platform/Services.h"
-#ifdef TONGWELL_FUZZ_LIKELY_SUBTAGS
-#include "identifiers/LikelySubtags.h"
-#endif
 
 namespace {
 
@@ -63,7 +61,6 @@ void localeValue(const std::string& text) {
   if (locale.regionCode()) TONGWELL_FUZZ_CHECK(!locale.regionCode()->empty());
 }
 
-#ifdef TONGWELL_FUZZ_LIKELY_SUBTAGS
 void likelySubtags(const std::string& text) {
   const OptionalString added = internal::addLikelySubtagsForLocaleIdentifier(text);
   TONGWELL_FUZZ_CHECK(added.has_value());
@@ -73,9 +70,7 @@ void likelySubtags(const std::string& text) {
   TONGWELL_FUZZ_CHECK(!internal::parentLocaleIdentifierForIdentifier(text).empty());
   TONGWELL_FUZZ_CHECK(!internal::addLikelySubtagsForLocaleIdentifier(std::nullopt));
 }
-#endif
 
-#ifdef TONGWELL_FUZZ_TRANSFORMS
 void transforms(const std::string& text, const std::string& other) {
   const OptionalString base = TongwellExtensions::baseLanguageFromLanguage(text);
   TONGWELL_FUZZ_CHECK(base.has_value());
@@ -92,7 +87,6 @@ void transforms(const std::string& text, const std::string& other) {
   TONGWELL_FUZZ_CHECK(!TongwellExtensions::baseLanguageFromLanguage(std::nullopt));
   TONGWELL_FUZZ_CHECK(!TongwellExtensions::scriptCodeFromLanguage(std::nullopt));
 }
-#endif
 
 }  // namespace
 
@@ -117,12 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (exemplar) TONGWELL_FUZZ_CHECK(!exemplar->empty());
     localeValue(*text);
     platformServices(*text);
-#ifdef TONGWELL_FUZZ_LIKELY_SUBTAGS
     likelySubtags(*text);
-#endif
-#ifdef TONGWELL_FUZZ_TRANSFORMS
     transforms(*text, second);
-#endif
   }
   shareQueries(first, static_cast<double>(selector.integer(0, 3, 0)) / 5.0);
   TONGWELL_FUZZ_CHECK(!internal::normalizedLanguageIdentifierFromString(std::nullopt));

@@ -35,15 +35,12 @@ void matching(const OptionalStringList& available, const OptionalStringList& pre
   }
 }
 
-#ifdef TONGWELL_FUZZ_MINIMIZED_LANGUAGES
 void minimizedLanguages(const OptionalStringList& languages) {
   const StringList minimized = TongwellExtensions::minimizedLanguagesFromLanguages(languages);
   if (!languages || languages->empty()) TONGWELL_FUZZ_CHECK(minimized.empty());
   TONGWELL_FUZZ_CHECK(!fuzz::hasDuplicates(minimized));
 }
-#endif
 
-#ifdef TONGWELL_FUZZ_RELATED_LANGUAGES
 void relatedLanguages(const OptionalStringList& languages) {
   if (languages) {
     for (const std::string& language : *languages) {
@@ -58,7 +55,6 @@ void relatedLanguages(const OptionalStringList& languages) {
     TONGWELL_FUZZ_CHECK(extended.empty());
   }
 }
-#endif
 
 }  // namespace
 
@@ -75,11 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   platformMatcher(lists.first, preferred.value_or(StringList()));
   matching(available, preferred);
-#ifdef TONGWELL_FUZZ_MINIMIZED_LANGUAGES
   if (selector.flag(1)) minimizedLanguages(preferred ? preferred : available);
-#endif
-#ifdef TONGWELL_FUZZ_RELATED_LANGUAGES
   if (selector.flag(2)) relatedLanguages(preferred ? preferred : available);
-#endif
   return 0;
 }

@@ -19,11 +19,9 @@ void numberingSystems(const Locale& locale, StringArg system, bool isShort) {
   TongwellExtensions::localizedStringForNumberingSystem(locale, system, isShort);
   for (const std::string& name : available)
     TongwellExtensions::localizedStringForNumberingSystem(locale, name, true);
-#ifdef TONGWELL_FUZZ_DAY_PERIOD
   const DayPeriodPosition position = TongwellExtensions::positionOfDayPeriodInFormattedTime(locale);
   TONGWELL_FUZZ_CHECK(position == DayPeriodPositionNone || position == DayPeriodPositionBeforeHour ||
                       position == DayPeriodPositionAfterHour);
-#endif
 }
 
 }  // namespace

@@ -6,11 +6,9 @@
 #include <fstream>
 
 #include "FuzzSupport.h"
+#include "languages/SystemLanguages.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
-#ifdef TONGWELL_FUZZ_GLOBAL_PREFERRED_LANGUAGES
-#include "languages/SystemLanguages.h"
-#endif
 
 namespace {
 
@@ -57,10 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   checkList(services.platformSystemLanguages());
   services.platformDeviceLanguage();
   services.deviceCapability("marigold");
-#ifdef TONGWELL_FUZZ_GLOBAL_PREFERRED_LANGUAGES
   const std::vector<std::string> global = internal::globalPreferredLanguages();
   TONGWELL_FUZZ_CHECK(!global.empty());
   checkList(global);
-#endif
   return 0;
 }

@@ -9,9 +9,7 @@
 #include <tongwell/TongwellExtensions.h>
 
 #include "FuzzSupport.h"
-#ifdef TONGWELL_FUZZ_REGION_CATALOGUE
 #include "regions/RegionCatalogue.h"
-#endif
 
 namespace {
 
@@ -30,7 +28,6 @@ void regionLanguages(StringArg region, StringArg subdivision, int64_t threshold,
   if (languages) TONGWELL_FUZZ_CHECK(!fuzz::hasDuplicates(*languages));
 }
 
-#ifdef TONGWELL_FUZZ_REGION_CATALOGUE
 void regionCatalogue(const std::string& text, int64_t threshold, int32_t type) {
   TONGWELL_FUZZ_CHECK(!fuzz::hasDuplicates(TongwellExtensions::regionsForLanguage(text, threshold)));
   if (const OptionalString region = TongwellExtensions::exemplarRegionForLanguage(text)) {
@@ -45,7 +42,6 @@ void regionCatalogue(const std::string& text, int64_t threshold, int32_t type) {
   TONGWELL_FUZZ_CHECK(!TongwellExtensions::exemplarRegionForLanguage(std::nullopt));
   TONGWELL_FUZZ_CHECK(!TongwellExtensions::containingRegionOfRegion(std::nullopt));
 }
-#endif
 
 }  // namespace
 
@@ -66,10 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   regionLanguages(fuzz::argument(region), subdivision, threshold, filter);
   regionLanguages(fuzz::argument(region), std::nullopt, threshold, filter);
-#ifdef TONGWELL_FUZZ_REGION_CATALOGUE
   // Region types beyond ICU's own, on both sides.
   const int32_t type = static_cast<int32_t>(selector.integer(5, 3, -1)) * (selector.flag(2) ? 1 : 1000);
   regionCatalogue(region, threshold, type);
-#endif
   return 0;
 }
