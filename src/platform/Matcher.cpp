@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/IcuIdentifier.h"
@@ -21,11 +23,18 @@ struct ReadableLocales {
   std::deque<icu::Locale> parsed;
 };
 
-ReadableLocales readable(const std::vector<std::string>& identifiers) {
+// With `distinct`, an entry equal to an earlier one is left out: the answers
+// name entries by their text, and a repeated entry can never be a better
+// match than its first occurrence. Callers such as the carousel's ranking
+// hand over long lists in which a few languages repeat, and reading and
+// matching each repeat again made those calls grow with the list's length.
+ReadableLocales readable(const std::vector<std::string>& identifiers, bool distinct) {
   ReadableLocales result;
   result.locales.reserve(identifiers.size());
   result.positions.reserve(identifiers.size());
+  std::unordered_set<std::string_view> seen;
   for (size_t i = 0; i < identifiers.size(); ++i) {
+    if (distinct && !seen.insert(identifiers[i]).second) continue;
     const icu::Locale* locale = internal::knownLocale(identifiers[i]);
     if (locale == nullptr) {
       std::optional<icu::Locale> parsed = internal::icuLocale(identifiers[i]);
@@ -128,9 +137,11 @@ class UnservedList {
 
 std::optional<std::string> Services::mostPreferredLanguage(const std::vector<std::string>& candidates,
                                                            const std::vector<std::string>& preferred) const {
-  const ReadableLocales supported = readable(candidates);
-  const ReadableLocales desired = readable(preferred);
-  if (supported.locales.empty() || desired.locales.empty()) return std::nullopt;
+  // The order of the preferences weighs in ICU's choice, so each one stays.
+  const ReadableLocales desired = readable(preferred, /*distinct=*/false);
+  if (desired.locales.empty()) return std::nullopt;
+  const ReadableLocales supported = readable(candidates, /*distinct=*/true);
+  if (supported.locales.empty()) return std::nullopt;
   const std::optional<icu::LocaleMatcher> matcher = buildMatcher(supported.locales);
   if (!matcher) return std::nullopt;
   const int32_t best = bestIndex(*matcher, desired.locales);
@@ -147,26 +158,21 @@ std::vector<std::string> Services::preferredLocalizations(const std::vector<std:
     unserved.remember(available, preferences);
     return {available.front()};
   }
-  const ReadableLocales supported = readable(available);
+  // Without a preference that ICU can read nothing is served, and the long
+  // available lists need not be read at all.
+  const ReadableLocales desired = readable(preferences, /*distinct=*/false);
   std::optional<icu::LocaleMatcher> matcher;
+  ReadableLocales supported;
+  if (!desired.locales.empty()) supported = readable(available, /*distinct=*/true);
   if (!supported.locales.empty()) matcher = buildMatcher(supported.locales);
   if (matcher) {
-    for (const std::string& preference : preferences) {
-      std::optional<icu::Locale> parsed;
-      const icu::Locale* desired = internal::knownLocale(preference);
-      if (desired == nullptr) {
-        parsed = internal::icuLocale(preference);
-        if (!parsed) continue;
-        desired = &*parsed;
-      }
-      const std::vector<size_t> serving = servingEntries(*matcher, supported, *desired);
+    for (const icu::Locale* preference : desired.locales) {
+      const std::vector<size_t> serving = servingEntries(*matcher, supported, *preference);
       if (serving.empty()) continue;
+      // Each position is a distinct entry's first occurrence.
       std::vector<std::string> result;
-      for (size_t position : serving) {
-        if (std::find(result.begin(), result.end(), available[position]) == result.end()) {
-          result.push_back(available[position]);
-        }
-      }
+      result.reserve(serving.size());
+      for (size_t position : serving) result.push_back(available[position]);
       return result;
     }
     unserved.remember(available, preferences);

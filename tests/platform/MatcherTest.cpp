@@ -27,11 +27,17 @@ TEST(PreferredLocalizations, AnswersTheEntriesServingTheFirstServedPreference) {
       {"several entries, best first", {"en", "en-GB", "en-US", "fr"}, {"en-US"}, {"en-US", "en", "en-GB"}},
       {"entries kept as written", {"zxx", "en", "en_GB"}, {"en_IN"}, {"en_GB", "en"}},
       {"duplicates once", {"de", "de", "fr"}, {"de-AT"}, {"de"}},
+      {"repeats answer as their first occurrence",
+       {"fr", "en-GB", "fr", "en", "en-GB", "en", "fr-CA"},
+       {"en-US"},
+       {"en", "en-GB"}},
+      {"repeated unserved entries fall back to the first", {"de", "ja", "de", "ja"}, {"ko"}, {"de"}},
       {"zxx may be the answer", {"zxx", "en"}, {"zxx"}, {"zxx"}},
       // No preference served: the first available entry.
       {"fallback is the first entry", {"zxx", "en-GB", "fr-FR"}, {"ja"}, {"zxx"}},
       {"no preferences", {"de", "fr"}, {}, {"de"}},
       {"unreadable preference", {"de", "fr"}, {"\xff"}, {"de"}},
+      {"only unreadable preferences", {"\xff", "fr"}, {"\xff", "", std::string("fr\0", 3)}, {"\xff"}},
       // Entries that are no identifiers are never matched and never crash.
       {"unreadable entry skipped", {"\xff", std::string("en\0GB", 5), "en"}, {"en-US"}, {"en"}},
       {"only unreadable entries", {"\xff"}, {"en"}, {"\xff"}},
