@@ -193,8 +193,14 @@ std::optional<std::string> Services::canonicalLanguageIdentifier(std::string_vie
 
 Components Services::componentsFromIdentifier(std::string_view identifier) const {
   Components result;
-  const std::optional<icu::Locale> locale = internal::icuLocale(identifier);
-  if (!locale) return result;
+  // A locale that the process keeps parsed is read in place.
+  std::optional<icu::Locale> parsed;
+  const icu::Locale* locale = internal::knownLocale(identifier);
+  if (locale == nullptr) {
+    parsed = internal::icuLocale(identifier);
+    if (!parsed) return result;
+    locale = &*parsed;
+  }
   auto written = [](const char* part) -> std::optional<std::string> {
     if (*part == '\0') return std::nullopt;
     return part;
