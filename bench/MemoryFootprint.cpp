@@ -18,9 +18,9 @@ void keep(const T& value) {
   asm volatile("" : : "r"(&value) : "memory");
 }
 
-}  // namespace
-
-int main() {
+// Every operation once; what the calls return and the caller's own objects
+// (the carousel and its items) are gone again when this returns.
+void callEveryOperation() {
   using namespace tongwell;
 
   // Supported languages, normalization and the likely-subtag transforms.
@@ -95,7 +95,12 @@ int main() {
   carousel->setMergeDuplicates(true);
   carousel->setRankingUsesPreferredLanguages(true);
   keep(carousel->nextItem());
+}
 
+}  // namespace
+
+int main() {
+  callEveryOperation();
   std::fflush(nullptr);
   _exit(0);
 }
