@@ -28,6 +28,14 @@ std::optional<std::string> icuIdentifier(std::string_view identifier);
 // The ICU locale for icuIdentifier(identifier); absent where that is.
 std::optional<icu::Locale> icuLocale(std::string_view identifier);
 
+// The locale that icuLocale gives for `identifier` when the process keeps it
+// parsed: ICU's available locales, their likely-subtag expansions and the
+// language and script of those ("fr", "fr_Latn_FR", "fr_Latn"), and "zxx",
+// written in either separator form without keywords. Null for any other
+// identifier. The locales are parsed at the first call, never change and
+// live as long as the process.
+const icu::Locale* knownLocale(std::string_view identifier);
+
 // `text` with every `from` replaced by `to`.
 std::string replaceAll(std::string text, char from, char to);
 

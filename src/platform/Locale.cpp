@@ -21,9 +21,25 @@ std::optional<std::string> part(Getter getter, const std::string& id) {
   return std::string(buffer, static_cast<size_t>(length));
 }
 
+// A part of a locale that the process keeps parsed, as `part` reads it from
+// the locale's name.
+std::optional<std::string> written(const char* part) {
+  if (*part == '\0') return std::nullopt;
+  return std::string(part);
+}
+
 }  // namespace
 
 Locale::Locale(std::string_view identifier) : identifier_(identifier), languageIdentifier_(identifier) {
+  if (const icu::Locale* known = platform::internal::knownLocale(identifier)) {
+    // Its parts are read already; the name has no keywords.
+    identifier_ = known->getName();
+    languageIdentifier_ = platform::internal::replaceAll(known->getBaseName(), '_', '-');
+    languageCode_ = written(known->getLanguage());
+    scriptCode_ = written(known->getScript());
+    regionCode_ = written(known->getCountry());
+    return;
+  }
   const std::optional<std::string> id = platform::internal::icuIdentifier(identifier);
   if (!id || id->empty()) return;
   identifier_ = *id;

@@ -11,6 +11,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/IcuIdentifier.h"
 #include "platform/Services.h"
@@ -22,7 +25,7 @@ namespace {
 using internal::icuIdentifier;
 using internal::replaceAll;
 
-std::string likelyScript(const char* language) {
+std::string likelyScriptFromIcu(const char* language) {
   char buffer[kIdentifierCapacity];
   UErrorCode status = U_ZERO_ERROR;
   uloc_addLikelySubtags(language, buffer, kIdentifierCapacity, &status);
@@ -31,6 +34,36 @@ std::string likelyScript(const char* language) {
   uloc_getScript(buffer, script, ULOC_SCRIPT_CAPACITY, &status);
   if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
   return script;
+}
+
+// The likely script of each language that ICU offers a locale of, read
+// once: canonicalization asks for it whenever an identifier writes a script.
+// Sorted by language.
+const std::vector<std::pair<std::string, std::string>>& likelyScriptsOfAvailableLanguages() {
+  static const auto scripts = [] {
+    std::vector<std::pair<std::string, std::string>> result;
+    for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
+      char language[ULOC_LANG_CAPACITY];
+      UErrorCode status = U_ZERO_ERROR;
+      uloc_getLanguage(uloc_getAvailable(i), language, ULOC_LANG_CAPACITY, &status);
+      if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) continue;
+      result.emplace_back(language, likelyScriptFromIcu(language));
+    }
+    std::sort(result.begin(), result.end());
+    result.erase(std::unique(result.begin(), result.end()), result.end());
+    return result;
+  }();
+  return scripts;
+}
+
+std::string likelyScript(const char* language) {
+  const auto& known = likelyScriptsOfAvailableLanguages();
+  const std::string_view wanted(language);
+  const auto found =
+      std::lower_bound(known.begin(), known.end(), wanted,
+                       [](const auto& entry, std::string_view key) { return entry.first < key; });
+  if (found != known.end() && found->first == wanted) return found->second;
+  return likelyScriptFromIcu(language);
 }
 
 // For each language, the scripts written in ICU's available locales of it
@@ -160,8 +193,14 @@ std::optional<std::string> Services::canonicalLanguageIdentifier(std::string_vie
 
 Components Services::componentsFromIdentifier(std::string_view identifier) const {
   Components result;
-  const std::optional<icu::Locale> locale = internal::icuLocale(identifier);
-  if (!locale) return result;
+  // A locale that the process keeps parsed is read in place.
+  std::optional<icu::Locale> parsed;
+  const icu::Locale* locale = internal::knownLocale(identifier);
+  if (locale == nullptr) {
+    parsed = internal::icuLocale(identifier);
+    if (!parsed) return result;
+    locale = &*parsed;
+  }
   auto written = [](const char* part) -> std::optional<std::string> {
     if (*part == '\0') return std::nullopt;
     return part;
@@ -186,20 +225,33 @@ bool isKeywordText(std::string_view text) {
 }  // namespace
 
 std::string Services::identifierFromComponents(const Components& components) const {
-  std::string result = components.language;
+  const bool hasScript = components.script && !components.script->empty();
   const bool hasRegion = components.region && !components.region->empty();
-  if (components.script && !components.script->empty()) result += '_' + *components.script;
-  if (hasRegion) result += '_' + *components.region;
-  if (components.variant && !components.variant->empty()) {
-    result += hasRegion ? "_" : "__";
-    result += *components.variant;
+  const bool hasVariant = components.variant && !components.variant->empty();
+  // A key or value holding a separator would smuggle in keywords of its own
+  // ("arab;calendar=japanese"); such a keyword is left out.
+  const auto written = [](const auto& keyword) {
+    return isKeywordText(keyword.first) && isKeywordText(keyword.second);
+  };
+
+  // Measured first, so that the identifier is allocated once.
+  size_t length = components.language.size();
+  if (hasScript) length += 1 + components.script->size();
+  if (hasRegion) length += 1 + components.region->size();
+  if (hasVariant) length += 2 + components.variant->size();
+  for (const auto& keyword : components.keywords) {
+    if (written(keyword)) length += 2 + keyword.first.size() + keyword.second.size();
   }
+  std::string result;
+  result.reserve(length);
+  result += components.language;
+  if (hasScript) (result += '_') += *components.script;
+  if (hasRegion) (result += '_') += *components.region;
+  if (hasVariant) (result += hasRegion ? "_" : "__") += *components.variant;
   char separator = '@';
-  for (const auto& [key, value] : components.keywords) {
-    // A key or value holding a separator would smuggle in keywords of its own
-    // ("arab;calendar=japanese"); such a keyword is left out.
-    if (!isKeywordText(key) || !isKeywordText(value)) continue;
-    result += separator + key + '=' + value;
+  for (const auto& keyword : components.keywords) {
+    if (!written(keyword)) continue;
+    (((result += separator) += keyword.first) += '=') += keyword.second;
     separator = ';';
   }
   return result;

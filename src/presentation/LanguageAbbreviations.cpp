@@ -6,6 +6,9 @@
 #include "data/LanguageAbbreviations.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,21 +65,24 @@ std::string_view firstPart(std::string_view abbreviation) {
 }
 
 // Keeps the full form of every abbreviation whose first part occurs more than
-// once in the list and shortens the others to their first part.
-StringList minimizedVariants(const StringList& abbreviations) {
-  std::unordered_set<std::string_view> seenOnce;
-  std::unordered_set<std::string_view> seenTwice;
+// once in the list and shortens the others, in place, to their first part.
+void shortenUnambiguousVariants(StringList& abbreviations) {
+  // The counting sets live on the stack for lists of the usual sizes; only
+  // an unusually varied list reaches the heap.
+  std::array<std::byte, 16 * 1024> buffer;
+  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+  std::pmr::unordered_set<std::string_view> seenOnce(&arena);
+  std::pmr::unordered_set<std::string_view> seenTwice(&arena);
   for (const std::string& abbreviation : abbreviations) {
     const std::string_view part = firstPart(abbreviation);
     if (!seenOnce.insert(part).second) seenTwice.insert(part);
   }
-  StringList result;
-  result.reserve(abbreviations.size());
-  for (const std::string& abbreviation : abbreviations) {
+  // A first part is a prefix, so shortening only cuts the string: the parts
+  // held by the sets keep their text.
+  for (std::string& abbreviation : abbreviations) {
     const std::string_view part = firstPart(abbreviation);
-    result.emplace_back(seenTwice.count(part) != 0 ? std::string_view(abbreviation) : part);
+    if (seenTwice.count(part) == 0) abbreviation.resize(part.size());
   }
-  return result;
 }
 
 }  // namespace
@@ -87,8 +93,8 @@ StringList TongwellExtensions::abbreviationsForLanguages(const StringList& langu
   abbreviations.reserve(languages.size());
   for (const std::string& language : languages)
     abbreviations.push_back(abbreviationForLanguage(language, isoCodes));
-  if (!minimizeVariants) return abbreviations;
-  return minimizedVariants(abbreviations);
+  if (minimizeVariants) shortenUnambiguousVariants(abbreviations);
+  return abbreviations;
 }
 
 }  // namespace tongwell

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Services.h"
 #include "tongwell/TongwellExtensions.h"
@@ -80,14 +81,14 @@ bool contains(const StringList& list, std::string_view value) {
 }  // namespace
 
 std::string TongwellExtensions::numberingSystem(const Locale& receiver) {
-  const platform::Components components =
-      platform::services().componentsFromIdentifier(receiver.identifier());
+  platform::Components components = platform::services().componentsFromIdentifier(receiver.identifier());
   if (auto keyword = components.keywords.find(std::string(kNumbersKeyword));
       keyword != components.keywords.end() && !keyword->second.empty() &&
       keyword->second != kDefaultKeyword) {
     return keyword->second;
   }
-  const std::optional<SystemInfo> system = openSystem(identifierWithNumbers(components, kDefaultKeyword));
+  const std::optional<SystemInfo> system =
+      openSystem(identifierWithNumbers(std::move(components), kDefaultKeyword));
   if (!system || !system->name) return std::string(kFallbackSystem);
   return *system->name;
 }

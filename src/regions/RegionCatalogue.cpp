@@ -39,10 +39,13 @@ bool isRegionCodeText(std::string_view text) {
 // ICU's region for the code, owned by ICU for the life of the process; null
 // when there is none.
 const URegion* regionFromCode(StringArg region) {
-  if (!region || !isRegionCodeText(*region)) return nullptr;
-  const std::string code(*region);
+  // ICU's longest codes have three characters; a longer text names no region.
+  constexpr size_t kLongestCode = 8;
+  if (!region || region->size() > kLongestCode || !isRegionCodeText(*region)) return nullptr;
+  char code[kLongestCode + 1] = {};
+  std::memcpy(code, region->data(), region->size());
   UErrorCode status = U_ZERO_ERROR;
-  const URegion* found = uregion_getRegionFromCode(code.c_str(), &status);
+  const URegion* found = uregion_getRegionFromCode(code, &status);
   if (U_FAILURE(status)) return nullptr;
   return found;
 }

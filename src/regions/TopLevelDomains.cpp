@@ -19,6 +19,13 @@ constexpr int32_t kLabelCapacity = 1024;
 // Full, locale-independent lower-casing, so that the result does not depend
 // on the process's locale.
 std::string lowerCased(const std::string& text) {
+  // ASCII letters lower-case alike either way; region codes are ASCII.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return result;
+  }
   std::string result;
   icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()).toUTF8String(result);
   return result;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <unicode/uloc.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Services.h"
+#include "platform/SupplementalData.h"
 
 namespace tongwell::platform {
 namespace {
@@ -42,6 +46,40 @@ INSTANTIATE_TEST_SUITE_P(
         CanonicalRow{"en--US", std::nullopt}, CanonicalRow{"toolonglanguage", std::nullopt},
         CanonicalRow{"d\xc3\xa9", std::nullopt}, CanonicalRow{std::string("en\0US", 5), std::nullopt},
         CanonicalRow{std::string(200, 'a'), std::nullopt}));
+
+// Every language of ICU's locales written with its likely script: the script
+// goes exactly when it is the only primary script CLDR knows for the language
+// and ICU offers the language in no other script. The likely scripts of these
+// languages are read once per process; the rule must hold for each of them.
+TEST(CanonicalLanguageIdentifier, DropsTheLikelyScriptOfEveryAvailableLanguageByTheRule) {
+  std::map<std::string, std::set<std::string>> offeredScripts;
+  for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
+    char language[ULOC_LANG_CAPACITY];
+    char script[ULOC_SCRIPT_CAPACITY];
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_getLanguage(uloc_getAvailable(i), language, sizeof language, &status);
+    uloc_getScript(uloc_getAvailable(i), script, sizeof script, &status);
+    std::set<std::string>& scripts = offeredScripts[language];
+    if (*script != '\0') scripts.insert(script);
+  }
+  for (const auto& [language, scripts] : offeredScripts) {
+    char expanded[ULOC_FULLNAME_CAPACITY];
+    char likely[ULOC_SCRIPT_CAPACITY];
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_addLikelySubtags(language.c_str(), expanded, sizeof expanded, &status);
+    uloc_getScript(expanded, likely, sizeof likely, &status);
+    if (U_FAILURE(status) || *likely == '\0') continue;
+    const std::vector<std::string>& primary = internal::primaryScripts(language);
+    const bool redundant =
+        primary == std::vector<std::string>{likely} &&
+        std::all_of(scripts.begin(), scripts.end(), [&](const auto& s) { return s == likely; });
+    const std::string written = language + "-" + likely;
+    const std::optional<std::string> canonical = real().canonicalLanguageIdentifier(written);
+    ASSERT_TRUE(canonical) << written;
+    // The language itself may be replaced (iw -> he); only the script is in question.
+    EXPECT_EQ(canonical->find('-') == std::string::npos, redundant) << written << " -> " << *canonical;
+  }
+}
 
 TEST(Components, SplitAndJoinRoundTrip) {
   const Components components = real().componentsFromIdentifier("zh-Hant-TW-u-nu-hanidec");

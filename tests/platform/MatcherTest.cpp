@@ -48,6 +48,24 @@ TEST(PreferredLocalizations, AnswersTheEntriesServingTheFirstServedPreference) {
   }
 }
 
+// A list that served none of its preferences is remembered: the answers for
+// its parts must still be the matcher's own, and only its parts count.
+TEST(PreferredLocalizations, AnUnservedListStaysUnservedInPartsOnly) {
+  const std::vector<MatchRow> rows = {
+      {"unserved list", {"ja", "ko", "th", "ja-JP"}, {"fr-CH", "de"}, {"ja"}},
+      {"a part of it", {"ko", "ja-JP"}, {"fr-CH", "de"}, {"ko"}},
+      {"a smaller part", {"ja-JP"}, {"fr-CH", "de"}, {"ja-JP"}},
+      {"an entry added", {"ja-JP", "de-AT"}, {"fr-CH", "de"}, {"de-AT"}},
+      {"the parts reordered", {"th", "ko"}, {"fr-CH", "de"}, {"th"}},
+      {"other preferences", {"ko", "th"}, {"th"}, {"th"}},
+      {"a preference added", {"ko", "th"}, {"fr-CH", "de", "ko"}, {"ko"}},
+      {"the same entry twice more", {"ja", "ja", "ja"}, {"fr-CH", "de"}, {"ja"}},
+  };
+  for (const MatchRow& row : rows) {
+    EXPECT_EQ(real().preferredLocalizations(row.available, row.preferences), row.expected) << row.name;
+  }
+}
+
 TEST(PreferredLocalizations, NonEmptyAvailableNeverGivesEmpty) {
   const List available = {"zxx", "en", "fr", "zh-Hant"};
   for (const char* preference : {"en", "qaa", "und", "419", "zh-TW", "", "x-private", "root"}) {

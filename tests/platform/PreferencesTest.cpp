@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryDirectory.h"
@@ -114,6 +117,47 @@ TEST_F(PreferencesTest, FileIsReadAgainOnEveryCall) {
   EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"fr"});
   writeUser(R"({"FerrowLanguages": ["it"]})");
   EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"it"});
+}
+
+TEST(PreferenceFiles, SettleOnlyAfterTheSettleTime) {
+  const timespec changed{1000, 500};
+  const struct {
+    const char* name;
+    timespec now;
+    bool settled;
+  } rows[] = {
+      {"at the change", changed, false},
+      {"a nanosecond short", {1002, 499}, false},
+      {"exactly the settle time", {1002, 500}, true},
+      {"an hour later", {4600, 0}, true},
+      {"a change time in the future", {999, 0}, false},
+  };
+  for (const auto& row : rows) EXPECT_EQ(internal::isSettled(changed, row.now), row.settled) << row.name;
+}
+
+// A file that settled before it was read is parsed once per thread and then
+// trusted while its identity stays: every change must still show at once.
+TEST_F(PreferencesTest, ASettledFileIsReadAgainWhenItsIdentityChanges) {
+  const fs::path first = user_.write("first.json", R"({"FerrowLanguages": ["fr"]})");
+  const fs::path second = user_.write("second.json", R"({"FerrowLanguages": ["it"]})");
+  fs::create_directories(userFile().parent_path());
+  fs::create_symlink(first, userFile());
+  std::this_thread::sleep_for(internal::kSettleTime + std::chrono::milliseconds(100));
+  ASSERT_EQ(real().globalDomainValue("FerrowLanguages"), List{"fr"});
+  ASSERT_EQ(real().globalDomainValue("FerrowLanguages"), List{"fr"});
+
+  // Another settled file of the same size, perhaps of the same change time.
+  fs::remove(userFile());
+  fs::create_symlink(second, userFile());
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"it"});
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"it"});
+
+  // The same file rewritten in place with as many bytes.
+  user_.write("second.json", R"({"FerrowLanguages": ["de"]})");
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"de"});
+
+  fs::remove(second);
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt);
 }
 
 TEST_F(PreferencesTest, HostFileIsTheFirstDirectoryThatHoldsOne) {

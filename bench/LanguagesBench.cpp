@@ -1,0 +1,165 @@
+// System and device languages, localized strings in the device language,
+// language matching (with its scaling over the size of the available list)
+// and related languages. Matching sits beside one
+// icu::LocaleMatcher build over the same candidates and one match for each
+// preferred language.
+#include <benchmark/benchmark.h>
+#include <unicode/localematcher.h>
+#include <unicode/ures.h>
+#include <unicode/ustring.h>
+
+#include <string>
+#include <vector>
+
+#include "data/RelatedLanguages.h"
+#include "regions/RegionLanguages.h"
+#include "support/BenchSupport.h"
+#include "tongwell/TongwellExtensions.h"
+
+namespace tongwell::bench {
+namespace {
+
+// One matcher over `supported`, then one match for each desired language on its own.
+void buildAndMatch(const std::vector<std::string>& supported, const std::vector<std::string>& desired) {
+  const icu::LocaleMatcher matcher = buildMatcher(supported);
+  for (const std::string& language : desired) benchmark::DoNotOptimize(bestMatch(matcher, language));
+}
+
+std::vector<std::string> keyboardLanguages() { return internal::supportedKeyboardLanguages(); }
+
+// The languages of India at the popular threshold and beyond, as a region
+// filter hands them over.
+const std::vector<std::string>& regionLanguages() {
+  static const std::vector<std::string> languages{"hi", "en", "bn", "te", "mr", "ta", "ur", "gu"};
+  return languages;
+}
+
+std::vector<std::string> withNoLanguageFirst(const std::vector<std::string>& available) {
+  std::vector<std::string> candidates{"zxx"};
+  candidates.insert(candidates.end(), available.begin(), available.end());
+  return candidates;
+}
+
+void BM_DeviceLanguage(benchmark::State& state) {
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(TongwellExtensions::deviceLanguage());
+  setTarget(state, Target::kNone);
+}
+BENCHMARK(BM_DeviceLanguage);
+
+void BM_BaseSystemLanguages(benchmark::State& state) {
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(&TongwellExtensions::baseSystemLanguages());
+  setTarget(state, Target::kNone);
+}
+BENCHMARK(BM_BaseSystemLanguages);
+
+// The keyboard languages that serve the languages of a region.
+void BM_MatchedLanguagesFromAvailableLanguages(benchmark::State& state) {
+  const std::vector<std::string> available = keyboardLanguages();
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        TongwellExtensions::matchedLanguagesFromAvailableLanguages(available, regionLanguages()));
+  }
+  setTarget(state, Target::kNone);
+}
+BENCHMARK(BM_MatchedLanguagesFromAvailableLanguages);
+
+void BM_MatchedLanguagesFromAvailableLanguages_Baseline(benchmark::State& state) {
+  const std::vector<std::string> supported = withNoLanguageFirst(keyboardLanguages());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) buildAndMatch(supported, regionLanguages());
+}
+BENCHMARK(BM_MatchedLanguagesFromAvailableLanguages_Baseline);
+
+// The user's three languages against 10, 100 and 1,000 available languages.
+void BM_MatchedLanguagesScaling(benchmark::State& state) {
+  const std::vector<std::string> available = availableLanguages(static_cast<size_t>(state.range(0)));
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        TongwellExtensions::matchedLanguagesFromAvailableLanguages(available, preferredLanguages()));
+  }
+  setScaling(state);
+}
+BENCHMARK(BM_MatchedLanguagesScaling)->Arg(10)->Arg(100)->Arg(1000);
+
+void BM_MatchedLanguagesScaling_Baseline(benchmark::State& state) {
+  const std::vector<std::string> supported =
+      withNoLanguageFirst(availableLanguages(static_cast<size_t>(state.range(0))));
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) buildAndMatch(supported, preferredLanguages());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MatchedLanguagesScaling_Baseline)->Arg(10)->Arg(100)->Arg(1000);
+
+const std::vector<std::string>& relatedInputs() {
+  static const std::vector<std::string> languages{"hi", "hi-IN", "zh-HK", "en-US",
+                                                  "fr", "bn-BD", "ta",    "ur-PK"};
+  return languages;
+}
+
+void BM_RelatedLanguagesForLanguage(benchmark::State& state) {
+  Cycle inputs(relatedInputs());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(TongwellExtensions::relatedLanguagesForLanguage(inputs.next()));
+  setTarget(state, Target::kNone);
+}
+BENCHMARK(BM_RelatedLanguagesForLanguage);
+
+// One matcher over the table's keys and one match for the language.
+void BM_RelatedLanguagesForLanguage_Baseline(benchmark::State& state) {
+  std::vector<std::string> keys;
+  for (const auto& row : data::relatedLanguages()) keys.emplace_back(row.language);
+  Cycle inputs(relatedInputs());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) buildAndMatch(keys, {inputs.next()});
+}
+BENCHMARK(BM_RelatedLanguagesForLanguage_Baseline);
+
+// A bundle whose localization is already chosen: the cache hit and the string.
+void BM_LocalizedStringInDeviceLanguageForKey(benchmark::State& state) {
+  const Bundle bundle(TONGWELL_BENCH_BUNDLE_DIR);
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TongwellExtensions::localizedStringInDeviceLanguageForKey(bundle, "greeting"));
+  }
+  setTarget(state, Target::kNone);
+}
+BENCHMARK(BM_LocalizedStringInDeviceLanguageForKey);
+
+// The string read from the chosen localization: one ures_open, the lookup,
+// the close and the UTF-8 form.
+void BM_LocalizedStringInDeviceLanguageForKey_Baseline(benchmark::State& state) {
+  const std::string directory = std::string(TONGWELL_BENCH_BUNDLE_DIR) + "/";
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    UErrorCode status = U_ZERO_ERROR;
+    UResourceBundle* resources = ures_open(directory.c_str(), "fr", &status);
+    int32_t length = 0;
+    const UChar* text = ures_getStringByKey(resources, "greeting", &length, &status);
+    char utf8[64];
+    int32_t written = 0;
+    u_strToUTF8(utf8, sizeof utf8, &written, text, length, &status);
+    ures_close(resources);
+    benchmark::DoNotOptimize(std::string(utf8, static_cast<size_t>(written)));
+  }
+}
+BENCHMARK(BM_LocalizedStringInDeviceLanguageForKey_Baseline);
+
+void BM_LanguagesByAddingRelatedLanguagesToLanguages(benchmark::State& state) {
+  const std::vector<std::vector<std::string>> lists{
+      {"en-US", "hi-IN"}, {"hi-IN", "en-US"}, {"fr-CH", "en-GB", "de"}, {"zh-Hant-HK", "en"}};
+  Cycle inputs(lists);
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TongwellExtensions::languagesByAddingRelatedLanguagesToLanguages(inputs.next()));
+  }
+  setTarget(state, Target::kNone);
+}
+BENCHMARK(BM_LanguagesByAddingRelatedLanguagesToLanguages);
+
+}  // namespace
+}  // namespace tongwell::bench

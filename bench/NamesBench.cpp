@@ -1,0 +1,229 @@
+// Language and region display names, each beside the ICU calls that its
+// lookup prescribes: one uldn_openForContext, the name (for regions the
+// preflight and the fill), one uldn_close and the UTF-8 form of the name.
+#include <benchmark/benchmark.h>
+#include <unicode/uldnames.h>
+#include <unicode/ustring.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/LanguageNameOverrides.h"
+#include "support/BenchSupport.h"
+#include "tongwell/Locale.h"
+#include "tongwell/TongwellExtensions.h"
+
+namespace tongwell::bench {
+namespace {
+
+using Pair = std::pair<std::string, std::string>;  // what is named, the display language
+
+// Languages that ICU names (none has an override row), each in a display language.
+const std::vector<Pair>& languagePairs() {
+  static const std::vector<Pair> pairs{
+      {"fr", "en"},      {"de", "fr"}, {"ja", "en"},    {"zh-Hant", "de"}, {"es-419", "en"},
+      {"ar", "fr"},      {"ru", "de"}, {"pt-BR", "es"}, {"ko", "ja"},      {"en-GB", "zh-Hans"},
+      {"sv", "nb"},      {"hi", "en"}, {"fil", "en"},   {"vi", "fr"},      {"uk", "ru"},
+      {"zh-Hans", "ja"}, {"fa", "ar"}, {"nl", "de"},    {"tr", "en"},      {"sw", "fr"}};
+  return pairs;
+}
+
+// Languages with an override row, each in a display language that the row serves.
+const std::vector<Pair>& overridePairs() {
+  static const std::vector<Pair> pairs{{"cmn-TW", "en"},   {"cmn", "zh-Hant"}, {"se", "en"},
+                                       {"rej-Rjng", "hu"}, {"sjd", "de"},      {"cmn-CN", "fr"}};
+  return pairs;
+}
+
+const std::vector<Pair>& regionPairs() {
+  static const std::vector<Pair> pairs{{"US", "en"},     {"DE", "fr"},      {"JP", "en"}, {"CN", "de"},
+                                       {"BR", "es-419"}, {"IN", "en"},      {"FR", "ja"}, {"GB", "fr"},
+                                       {"419", "es"},    {"TW", "zh-Hant"}, {"MX", "en"}, {"EG", "ar"},
+                                       {"KR", "ko"},     {"CH", "de"},      {"ZA", "en"}, {"RU", "uk"}};
+  return pairs;
+}
+
+std::string utf8(const UChar* units, int32_t length) {
+  std::string text(static_cast<size_t>(length) * 3, '\0');
+  int32_t written = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  u_strToUTF8WithSub(text.data(), static_cast<int32_t>(text.size()), &written, units, length, 0xFFFD, nullptr,
+                     &status);
+  text.resize(static_cast<size_t>(written));
+  return text;
+}
+
+// One ICU language name, opened and closed as the lookup prescribes.
+std::string icuLanguageName(const Pair& pair, UDisplayContext capitalization) {
+  UDisplayContext contexts[] = {UDISPCTX_STANDARD_NAMES, capitalization, UDISPCTX_LENGTH_FULL};
+  UErrorCode status = U_ZERO_ERROR;
+  ULocaleDisplayNames* names = uldn_openForContext(pair.second.c_str(), contexts, 3, &status);
+  UChar buffer[128];
+  const int32_t length = uldn_localeDisplayName(names, pair.first.c_str(), buffer, 128, &status);
+  uldn_close(names);
+  return U_FAILURE(status) ? std::string() : utf8(buffer, length);
+}
+
+// One ICU region name: the preflight, the fill, then the close.
+std::string icuRegionName(const Pair& pair, UDisplayContext capitalization) {
+  UDisplayContext contexts[] = {UDISPCTX_STANDARD_NAMES, capitalization, UDISPCTX_LENGTH_FULL};
+  UErrorCode status = U_ZERO_ERROR;
+  ULocaleDisplayNames* names = uldn_openForContext(pair.second.c_str(), contexts, 3, &status);
+  const int32_t needed = uldn_regionDisplayName(names, pair.first.c_str(), nullptr, 0, &status);
+  if (status == U_BUFFER_OVERFLOW_ERROR) status = U_ZERO_ERROR;
+  UChar buffer[150];
+  const int32_t length = uldn_regionDisplayName(names, pair.first.c_str(), buffer, needed + 1, &status);
+  uldn_close(names);
+  return U_FAILURE(status) ? std::string() : utf8(buffer, length);
+}
+
+// The override candidates of a row, "zxx" first, as the matcher sees them.
+std::vector<std::string> overrideCandidates(const std::string& language) {
+  std::vector<std::string> candidates{"zxx"};
+  if (const auto row = data::findLanguageNameOverrides(language)) {
+    for (const auto& entry : *row) candidates.emplace_back(entry.displayLanguage);
+  }
+  return candidates;
+}
+
+void BM_DisplayNameForLanguage(benchmark::State& state) {
+  Cycle inputs(languagePairs());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    const Pair& pair = inputs.next();
+    benchmark::DoNotOptimize(
+        TongwellExtensions::displayNameForLanguage(pair.first, pair.second, DisplayNameContextListOrMenu));
+  }
+  setTarget(state, Target::kIcuCalls);
+}
+BENCHMARK(BM_DisplayNameForLanguage);
+
+void BM_DisplayNameForLanguage_Baseline(benchmark::State& state) {
+  Cycle inputs(languagePairs());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(icuLanguageName(inputs.next(), UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU));
+  }
+}
+BENCHMARK(BM_DisplayNameForLanguage_Baseline);
+
+void BM_LocalizedStringForLanguage(benchmark::State& state) {
+  std::vector<std::pair<std::string, Locale>> inputs;
+  for (const Pair& pair : languagePairs()) inputs.emplace_back(pair.first, Locale(pair.second));
+  Cycle cycle(inputs);
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    const auto& [language, receiver] = cycle.next();
+    benchmark::DoNotOptimize(TongwellExtensions::localizedStringForLanguage(
+        receiver, language, DisplayNameContextMiddleOfSentence));
+  }
+  setTarget(state, Target::kIcuCalls);
+}
+BENCHMARK(BM_LocalizedStringForLanguage);
+
+void BM_LocalizedStringForLanguage_Baseline(benchmark::State& state) {
+  Cycle inputs(languagePairs());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(icuLanguageName(inputs.next(), UDISPCTX_CAPITALIZATION_FOR_MIDDLE_OF_SENTENCE));
+  }
+}
+BENCHMARK(BM_LocalizedStringForLanguage_Baseline);
+
+// An empty display language stands for the host application's first localization.
+void BM_DisplayNameForLanguageInUserLanguage(benchmark::State& state) {
+  Cycle inputs(languagePairs());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        TongwellExtensions::displayNameForLanguage(inputs.next().first, "", DisplayNameContextListOrMenu));
+  }
+  setTarget(state, Target::kIcuCalls);
+}
+BENCHMARK(BM_DisplayNameForLanguageInUserLanguage);
+
+void BM_DisplayNameForLanguageInUserLanguage_Baseline(benchmark::State& state) {
+  std::vector<Pair> inputs;
+  const std::string user = Locale(preferredLanguages().front()).languageIdentifier();
+  for (const Pair& pair : languagePairs()) inputs.emplace_back(pair.first, user);
+  Cycle cycle(inputs);
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(icuLanguageName(cycle.next(), UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU));
+  }
+}
+BENCHMARK(BM_DisplayNameForLanguageInUserLanguage_Baseline);
+
+// Names from the override tables, which the matcher picks for the reader.
+void BM_DisplayNameForLanguageOverride(benchmark::State& state) {
+  Cycle inputs(overridePairs());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    const Pair& pair = inputs.next();
+    benchmark::DoNotOptimize(
+        TongwellExtensions::displayNameForLanguage(pair.first, pair.second, DisplayNameContextListOrMenu));
+  }
+  setTarget(state, Target::kIcuCalls);
+}
+BENCHMARK(BM_DisplayNameForLanguageOverride);
+
+// One matcher over the row's display languages and one match for the reader.
+void BM_DisplayNameForLanguageOverride_Baseline(benchmark::State& state) {
+  std::vector<std::pair<std::vector<std::string>, std::string>> inputs;
+  for (const Pair& pair : overridePairs()) inputs.emplace_back(overrideCandidates(pair.first), pair.second);
+  Cycle cycle(inputs);
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    const auto& [candidates, reader] = cycle.next();
+    benchmark::DoNotOptimize(bestMatch(buildMatcher(candidates), reader));
+  }
+}
+BENCHMARK(BM_DisplayNameForLanguageOverride_Baseline);
+
+void BM_DisplayNameForRegion(benchmark::State& state) {
+  Cycle inputs(regionPairs());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    const Pair& pair = inputs.next();
+    benchmark::DoNotOptimize(TongwellExtensions::displayNameForRegion(pair.first, pair.second,
+                                                                      DisplayNameContextListOrMenu, false));
+  }
+  setTarget(state, Target::kIcuCalls);
+}
+BENCHMARK(BM_DisplayNameForRegion);
+
+void BM_DisplayNameForRegion_Baseline(benchmark::State& state) {
+  Cycle inputs(regionPairs());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(icuRegionName(inputs.next(), UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU));
+  }
+}
+BENCHMARK(BM_DisplayNameForRegion_Baseline);
+
+void BM_LocalizedStringForRegion(benchmark::State& state) {
+  std::vector<std::pair<std::string, Locale>> inputs;
+  for (const Pair& pair : regionPairs()) inputs.emplace_back(pair.first, Locale(pair.second));
+  Cycle cycle(inputs);
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    const auto& [region, receiver] = cycle.next();
+    benchmark::DoNotOptimize(TongwellExtensions::localizedStringForRegion(
+        receiver, region, DisplayNameContextMiddleOfSentence, false));
+  }
+  setTarget(state, Target::kIcuCalls);
+}
+BENCHMARK(BM_LocalizedStringForRegion);
+
+void BM_LocalizedStringForRegion_Baseline(benchmark::State& state) {
+  Cycle inputs(regionPairs());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(icuRegionName(inputs.next(), UDISPCTX_CAPITALIZATION_FOR_MIDDLE_OF_SENTENCE));
+  }
+}
+BENCHMARK(BM_LocalizedStringForRegion_Baseline);
+
+}  // namespace
+}  // namespace tongwell::bench
