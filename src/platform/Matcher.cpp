@@ -4,7 +4,10 @@
 #include <unicode/localematcher.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <deque>
+#include <memory_resource>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -32,7 +35,10 @@ ReadableLocales readable(const std::vector<std::string>& identifiers, bool disti
   ReadableLocales result;
   result.locales.reserve(identifiers.size());
   result.positions.reserve(identifiers.size());
-  std::unordered_set<std::string_view> seen;
+  // The entries seen so far live on the stack for lists of the usual sizes.
+  std::array<std::byte, 8 * 1024> buffer;
+  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+  std::pmr::unordered_set<std::string_view> seen(&arena);
   for (size_t i = 0; i < identifiers.size(); ++i) {
     if (distinct && !seen.insert(identifiers[i]).second) continue;
     const icu::Locale* locale = internal::knownLocale(identifiers[i]);
