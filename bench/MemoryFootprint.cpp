@@ -5,7 +5,9 @@
 // data and caches and the library's structures.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "tongwell/LQLanguageCarousel.h"
 #include "tongwell/LQLanguageCarouselItem.h"
@@ -102,5 +104,8 @@ void callEveryOperation() {
 int main() {
   callEveryOperation();
   std::fflush(nullptr);
+  // heaptrack writes what it records from a buffer on a timer; without an
+  // orderly exit, the last moments would be lost.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   _exit(0);
 }
