@@ -70,7 +70,7 @@ void shortenUnambiguousVariants(StringList& abbreviations) {
   // The counting sets live on the stack for lists of the usual sizes; only
   // an unusually varied list reaches the heap.
   std::array<std::byte, 16 * 1024> buffer;
-  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size(), std::pmr::new_delete_resource());
   std::pmr::unordered_set<std::string_view> seenOnce(&arena);
   std::pmr::unordered_set<std::string_view> seenTwice(&arena);
   for (const std::string& abbreviation : abbreviations) {

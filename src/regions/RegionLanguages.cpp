@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <shared_mutex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -79,6 +82,30 @@ std::string languageOfEntry(const platform::LanguageShare& entry) {
   return std::string(entry.language, strnlen(entry.language, sizeof entry.language));
 }
 
+// The canonical hyphen form of a language of the platform's territory data.
+// Those codes come from ICU's data, which never changes in a process, so the
+// real platform's answer for each is kept: there are a few hundred of them,
+// and canonicalizing one costs ICU a scan of its language table.
+std::optional<std::string> canonicalShareLanguage(const platform::Services& platform,
+                                                  const std::string& code) {
+  const auto canonicalized = [&] {
+    std::optional<std::string> canonical = platform.canonicalLanguageIdentifier(code);
+    if (canonical) std::replace(canonical->begin(), canonical->end(), '_', '-');
+    return canonical;
+  };
+  if (!platform::realServicesInstalled()) return canonicalized();
+  static std::shared_mutex mutex;
+  static auto* const kept = new std::unordered_map<std::string, std::optional<std::string>>;
+  {
+    const std::shared_lock lock(mutex);
+    if (auto found = kept->find(code); found != kept->end()) return found->second;
+  }
+  std::optional<std::string> canonical = canonicalized();
+  const std::unique_lock lock(mutex);
+  kept->try_emplace(code, canonical);
+  return canonical;
+}
+
 // The platform's languages of `region` that reach the minimum share, in the
 // platform's order and canonicalized. Absent when the count fails; empty when
 // the entries cannot be read. The buffer holds exactly the counted entries,
@@ -102,9 +129,8 @@ std::optional<StringList> platformLanguages(const std::optional<std::string>& re
   for (int32_t i = 0; i < std::min(filled, count); ++i) {
     // A code that the platform cannot canonicalize is not an identifier that
     // a caller could use; it is left out rather than handed on malformed.
-    std::optional<std::string> canonical = platform.canonicalLanguageIdentifier(languageOfEntry(entries[i]));
+    std::optional<std::string> canonical = canonicalShareLanguage(platform, languageOfEntry(entries[i]));
     if (!canonical) continue;
-    std::replace(canonical->begin(), canonical->end(), '_', '-');
     languages.push_back(std::move(*canonical));
   }
   return languages;
