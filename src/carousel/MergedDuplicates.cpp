@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "tongwell/TongwellExtensions.h"
+#include "identifiers/IdentifierTransforms.h"
 
 namespace tongwell::internal {
 namespace {
@@ -56,8 +56,7 @@ LQLanguageCarousel::ItemList itemsWithMergedDuplicates(const LQLanguageCarousel:
     if (!item) continue;
     const std::string& identifier = item->languageIdentifier();
     auto [base, isNewIdentifier] = baseLanguageOf.try_emplace(identifier);
-    if (isNewIdentifier)
-      base->second = TongwellExtensions::baseLanguageFromLanguage(identifier).value_or(identifier);
+    if (isNewIdentifier) base->second = baseLanguageFromLanguage(identifier).value_or(identifier);
     KeptData& kept = keptDataByBaseLanguage[base->second];
     if (kept.holdsEqual(item->data())) continue;
     kept.keep(item->data());

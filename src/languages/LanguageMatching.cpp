@@ -1,7 +1,8 @@
 // Which available languages serve a list of preferred languages. The
-// platform's matcher picks the best candidate for each preferred language;
-// its pick counts only when it shares the language, or a parent relation
-// links the two languages, so the matcher's fallback answers are dropped.
+// platform's matcher picks the best candidate for each preferred language,
+// all of them in one ask; its pick counts only when it shares the language,
+// or a parent relation links the two languages, so the matcher's fallback
+// answers are dropped.
 #include "languages/LanguageMatching.h"
 
 #include <algorithm>
@@ -9,9 +10,8 @@
 
 #include "identifiers/LikelySubtags.h"
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
 
-namespace tongwell {
+namespace tongwell::internal {
 namespace {
 
 std::optional<std::string> languageCode(const std::string& identifier) {
@@ -22,13 +22,11 @@ std::optional<std::string> languageCode(const std::string& identifier) {
 
 bool servesLanguage(const std::string& preferredLanguage, const std::string& matchedLanguage) {
   return preferredLanguage == matchedLanguage ||
-         internal::parentLocaleIdentifierForIdentifier(matchedLanguage) == preferredLanguage ||
-         internal::parentLocaleIdentifierForIdentifier(preferredLanguage) == matchedLanguage;
+         parentLocaleIdentifierForIdentifier(matchedLanguage) == preferredLanguage ||
+         parentLocaleIdentifierForIdentifier(preferredLanguage) == matchedLanguage;
 }
 
 }  // namespace
-
-namespace internal {
 
 StringList servingChoices(const StringList& preferred,
                           const std::vector<std::optional<std::string>>& chosen) {
@@ -45,15 +43,12 @@ StringList servingChoices(const StringList& preferred,
   return result;
 }
 
-}  // namespace internal
-
-StringList TongwellExtensions::matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
-                                                                      const OptionalStringList& preferred) {
+StringList matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
+                                                  const OptionalStringList& preferred) {
   if (!preferred || preferred->empty()) return {};
-  StringList candidates{internal::kNoLanguage};
+  StringList candidates{kNoLanguage};
   if (available) candidates.insert(candidates.end(), available->begin(), available->end());
-  return internal::servingChoices(*preferred,
-                                  platform::services().bestLocalizationForEach(candidates, *preferred));
+  return servingChoices(*preferred, platform::services().bestLocalizationForEach(candidates, *preferred));
 }
 
-}  // namespace tongwell
+}  // namespace tongwell::internal

@@ -1,5 +1,4 @@
-// Matching available languages to preferred ones: what the public operation
-// and the kept matcher share.
+// Which available languages serve a list of preferred languages.
 #ifndef TONGWELL_LANGUAGES_LANGUAGEMATCHING_H_
 #define TONGWELL_LANGUAGES_LANGUAGEMATCHING_H_
 
@@ -14,6 +13,12 @@ namespace tongwell::internal {
 // The code for no linguistic content: it stands first among the candidates
 // so that a matcher that serves nothing has something harmless to answer.
 inline constexpr const char* kNoLanguage = "zxx";
+
+// For each preference in order, the available entry the matcher picks for
+// it when that entry shares its language (or a parent links the two),
+// without duplicates. Empty when `preferred` is absent.
+StringList matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
+                                                  const OptionalStringList& preferred);
 
 // The matcher's choices (`chosen[i]` for `preferred[i]`) that serve their
 // preference's language, each once, in the order of the preferences.
