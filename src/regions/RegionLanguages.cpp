@@ -10,12 +10,15 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "data/KeyboardLanguages.h"
 #include "languages/LanguageMatching.h"
 #include "languages/SystemLanguages.h"
+#include "platform/IcuIdentifier.h"
 #include "platform/Services.h"
+#include "platform/SupplementalData.h"
 
 namespace tongwell {
 namespace internal {
@@ -108,6 +111,36 @@ std::optional<std::string> canonicalShareLanguage(const platform::Services& plat
   return canonical;
 }
 
+using CanonicalShares = std::vector<std::pair<std::string, double>>;
+
+// The languages of a region in ICU's territory data, canonicalized, with
+// their shares, largest first; null for a region without such data or a
+// code that is no share code. Read from the real platform once per region
+// and kept: ICU's data never changes in a process, and there are a few
+// hundred regions.
+const CanonicalShares* keptRegionLanguages(const platform::Services& platform, const std::string& region) {
+  if (region.size() >= sizeof(platform::RegionShare::region) ||
+      !platform::internal::isInvariantIdentifierText(region))
+    return nullptr;
+  static std::shared_mutex mutex;
+  static auto* const kept = new std::unordered_map<std::string, CanonicalShares>;
+  {
+    const std::shared_lock lock(mutex);
+    if (auto found = kept->find(region); found != kept->end()) return &found->second;
+  }
+  const std::vector<platform::internal::Share>* shares = platform::internal::languageSharesOfRegion(region);
+  if (shares == nullptr) return nullptr;
+  CanonicalShares languages;
+  for (const auto& [code, share] : *shares) {
+    if (code.size() >= sizeof(platform::LanguageShare::language)) continue;
+    if (std::optional<std::string> canonical = canonicalShareLanguage(platform, code))
+      languages.emplace_back(std::move(*canonical), share);
+  }
+  const std::unique_lock lock(mutex);
+  // Elements of an unordered_map stay where they are when others are added.
+  return &kept->try_emplace(region, std::move(languages)).first->second;
+}
+
 // The platform's languages of `region` that reach the minimum share, in the
 // platform's order and canonicalized. Absent when the count fails; empty when
 // the entries cannot be read. The buffer holds exactly the counted entries,
@@ -117,6 +150,15 @@ std::optional<StringList> platformLanguages(const std::optional<std::string>& re
   // into another code.
   if (!region || region->find('\0') != std::string::npos) return std::nullopt;
   const platform::Services& platform = platform::services();
+  if (platform::realServicesInstalled()) {
+    if (const CanonicalShares* kept = keptRegionLanguages(platform, *region)) {
+      StringList languages;
+      for (const auto& [language, share] : *kept) {
+        if (share >= minimumShare) languages.push_back(language);
+      }
+      return languages;
+    }
+  }
   platform::Status status = platform::kSuccess;
   const int32_t count = platform.regionLanguageShares(region->c_str(), minimumShare, nullptr, 0, &status);
   if (platform::failed(status)) return std::nullopt;
