@@ -1,5 +1,6 @@
 #include "platform/KeptMatcher.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <list>
@@ -43,13 +44,32 @@ int32_t bestIndex(const icu::LocaleMatcher& matcher, const std::vector<const icu
   return result.getSupportedIndex();
 }
 
+// Up to this many serving entries are ordered by repeated picks; more by a
+// sort whose comparisons each ask a matcher over two entries.
+constexpr size_t kOrderedByPicks = 32;
+
 // `locales` in the order in which ICU's matcher prefers them for `desired`:
 // each is the matcher's pick among those not yet placed, so the order
-// follows ICU's own rule for the best match, ties included.
+// follows ICU's own rule for the best match, ties included. The same order
+// results from comparing two at a time, since ICU picks the entry of least
+// distance and, among equals, the one it ranks first; that costs n log n
+// matches where the picks cost n² for the long lists.
 std::vector<size_t> orderedByMatch(const std::vector<const icu::Locale*>& locales,
                                    const icu::Locale& desired) {
   std::vector<size_t> remaining(locales.size());
   for (size_t i = 0; i < remaining.size(); ++i) remaining[i] = i;
+  if (locales.size() > kOrderedByPicks) {
+    std::stable_sort(remaining.begin(), remaining.end(), [&](size_t a, size_t b) {
+      if (a == b) return false;
+      const size_t first = std::min(a, b);
+      const std::optional<icu::LocaleMatcher> matcher =
+          buildMatcher({locales[first], locales[std::max(a, b)]});
+      const int32_t best = matcher ? bestIndex(*matcher, {&desired}) : -1;
+      if (best < 0) return false;
+      return (best == 0 ? first : std::max(a, b)) == a;
+    });
+    return remaining;
+  }
   std::vector<size_t> ordered;
   ordered.reserve(locales.size());
   while (remaining.size() > 1) {
@@ -133,19 +153,23 @@ class MatcherStore {
 // With an entry equal to an earlier one left out: the answers name entries
 // by their text, and a repeated entry can never be a better match than its
 // first occurrence.
-KeptMatcher::KeptMatcher(const std::vector<std::string>& available) : entryCount_(available.size()) {
-  locales_.reserve(available.size());
-  positions_.reserve(available.size());
+KeptMatcher::KeptMatcher(const std::vector<std::string>& available)
+    : KeptMatcher(std::span<const std::string>(available), 0) {}
+
+KeptMatcher::KeptMatcher(std::span<const std::string> entries, size_t firstPosition)
+    : entryCount_(entries.size()) {
+  locales_.reserve(entries.size());
+  positions_.reserve(entries.size());
   // The entries seen so far live on the stack for lists of the usual sizes.
   std::array<std::byte, 8 * 1024> buffer;
   std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size(), std::pmr::new_delete_resource());
   std::pmr::unordered_set<std::string_view> seen(&arena);
-  for (size_t i = 0; i < available.size(); ++i) {
-    if (!seen.insert(available[i]).second) continue;
-    const icu::Locale* locale = readableLocale(available[i], parsed_);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (!seen.insert(entries[i]).second) continue;
+    const icu::Locale* locale = readableLocale(entries[i], parsed_);
     if (locale == nullptr) continue;
     locales_.push_back(locale);
-    positions_.push_back(i);
+    positions_.push_back(firstPosition + i);
   }
   matcher_ = buildMatcher(locales_);
 }
@@ -177,22 +201,99 @@ std::vector<std::optional<size_t>> KeptMatcher::bestPositionForEach(
   return result;
 }
 
-std::vector<size_t> KeptMatcher::servingPositions(const icu::Locale& desired) const {
-  if (!matcher_) return {};
-  const int32_t best = bestIndex(*matcher_, {&desired});
-  if (best < 0) return {};
-  std::vector<const icu::Locale*> others;
-  std::vector<size_t> otherIndexes;
+std::vector<std::pair<size_t, const icu::Locale*>> KeptMatcher::servingEntries(
+    const icu::Locale& desired) const {
+  std::vector<std::pair<size_t, const icu::Locale*>> serving;
+  // Most lists serve nothing or little: one match tells whether any does.
+  if (!matcher_ || bestIndex(*matcher_, {&desired}) < 0) return serving;
   for (size_t i = 0; i < locales_.size(); ++i) {
-    if (static_cast<int32_t>(i) == best) continue;
     UErrorCode status = U_ZERO_ERROR;
     if (!matcher_->isMatch(desired, *locales_[i], status) || U_FAILURE(status)) continue;
-    others.push_back(locales_[i]);
-    otherIndexes.push_back(i);
+    serving.emplace_back(positions_[i], locales_[i]);
   }
-  std::vector<size_t> result{positions_[static_cast<size_t>(best)]};
-  for (size_t i : orderedByMatch(others, desired)) result.push_back(positions_[otherIndexes[i]]);
+  return serving;
+}
+
+namespace {
+
+// The positions of `serving` in the order in which ICU's matcher prefers
+// them for `desired`.
+std::vector<size_t> orderedPositions(const std::vector<std::pair<size_t, const icu::Locale*>>& serving,
+                                     const icu::Locale& desired) {
+  std::vector<const icu::Locale*> locales;
+  locales.reserve(serving.size());
+  for (const auto& entry : serving) locales.push_back(entry.second);
+  std::vector<size_t> result;
+  result.reserve(serving.size());
+  for (size_t i : orderedByMatch(locales, desired)) result.push_back(serving[i].first);
   return result;
+}
+
+}  // namespace
+
+std::vector<size_t> KeptMatcher::servingPositions(const icu::Locale& desired) const {
+  return orderedPositions(servingEntries(desired), desired);
+}
+
+std::vector<std::optional<size_t>> bestPositionForEachInParts(const std::vector<std::string>& available,
+                                                              const std::vector<std::string>& preferences) {
+  if (available.size() <= kMatchedPartEntries) return KeptMatcher(available).bestPositionForEach(preferences);
+  // The best of each part for each preference, then the best of those: ICU
+  // picks the entry of least distance, the earlier of equals, so the best of
+  // the bests is the best of all.
+  std::vector<std::vector<std::pair<size_t, icu::Locale>>> bests(preferences.size());
+  const std::span<const std::string> entries(available);
+  for (size_t first = 0; first < entries.size(); first += kMatchedPartEntries) {
+    const KeptMatcher part(entries.subspan(first, std::min(kMatchedPartEntries, entries.size() - first)),
+                           first);
+    const std::vector<std::optional<size_t>> best = part.bestPositionForEach(preferences);
+    for (size_t i = 0; i < preferences.size(); ++i) {
+      if (!best[i]) continue;
+      std::optional<icu::Locale> locale = icuLocale(available[*best[i]]);
+      if (locale) bests[i].emplace_back(*best[i], std::move(*locale));
+    }
+  }
+  std::vector<std::optional<size_t>> result(preferences.size());
+  for (size_t i = 0; i < preferences.size(); ++i) {
+    if (bests[i].empty()) continue;
+    std::vector<const icu::Locale*> locales;
+    for (const auto& [position, locale] : bests[i]) locales.push_back(&locale);
+    const std::optional<icu::LocaleMatcher> matcher = buildMatcher(locales);
+    std::deque<icu::Locale> parsed;
+    const icu::Locale* desired = readableLocale(preferences[i], parsed);
+    const int32_t best = matcher && desired != nullptr ? bestIndex(*matcher, {desired}) : -1;
+    if (best >= 0) result[i] = bests[i][static_cast<size_t>(best)].first;
+  }
+  return result;
+}
+
+std::optional<std::pair<size_t, std::vector<size_t>>> firstServedInParts(
+    const std::vector<std::string>& available, const std::vector<const icu::Locale*>& desired) {
+  // The entries serving each preference up to the first served one, with
+  // their locales; a part's locales go with it, so the served ones are kept.
+  size_t preferencesAsked = desired.size();
+  std::vector<std::vector<std::pair<size_t, icu::Locale>>> serving(desired.size());
+  std::vector<std::unordered_set<std::string_view>> servingTexts(desired.size());
+  const std::span<const std::string> entries(available);
+  for (size_t first = 0; first < entries.size(); first += kMatchedPartEntries) {
+    const KeptMatcher part(entries.subspan(first, std::min(kMatchedPartEntries, entries.size() - first)),
+                           first);
+    for (size_t i = 0; i < preferencesAsked; ++i) {
+      for (const auto& [position, locale] : part.servingEntries(*desired[i])) {
+        // A repeat of an earlier part's entry names the same text again.
+        if (servingTexts[i].insert(available[position]).second) serving[i].emplace_back(position, *locale);
+      }
+      // Later preferences no longer matter once this one is served.
+      if (!serving[i].empty()) preferencesAsked = i + 1;
+    }
+  }
+  for (size_t i = 0; i < preferencesAsked; ++i) {
+    if (serving[i].empty()) continue;
+    std::vector<std::pair<size_t, const icu::Locale*>> entriesOfPreference;
+    for (const auto& [position, locale] : serving[i]) entriesOfPreference.emplace_back(position, &locale);
+    return std::make_pair(i, orderedPositions(entriesOfPreference, *desired[i]));
+  }
+  return std::nullopt;
 }
 
 std::shared_ptr<const KeptMatcher> keptMatcher(const std::vector<std::string>& available) {

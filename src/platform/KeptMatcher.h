@@ -9,8 +9,10 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tongwell::platform::internal {
@@ -20,6 +22,10 @@ namespace tongwell::platform::internal {
 class KeptMatcher {
  public:
   explicit KeptMatcher(const std::vector<std::string>& available);
+
+  // Over a part of a list whose first entry stands at `firstPosition`; the
+  // positions answered are those in the whole list.
+  KeptMatcher(std::span<const std::string> entries, size_t firstPosition);
   KeptMatcher(const KeptMatcher&) = delete;
   KeptMatcher& operator=(const KeptMatcher&) = delete;
 
@@ -38,6 +44,10 @@ class KeptMatcher {
   // The positions of every entry that serves `desired`, best first; empty
   // when none does. Each position is a distinct entry's first occurrence.
   std::vector<size_t> servingPositions(const icu::Locale& desired) const;
+
+  // The entries that serve `desired`, in the list's order, each with its
+  // position; the locales live as long as the matcher.
+  std::vector<std::pair<size_t, const icu::Locale*>> servingEntries(const icu::Locale& desired) const;
 
   // How many entries of the list the matcher was built over.
   size_t entryCount() const { return entryCount_; }
@@ -60,6 +70,23 @@ std::shared_ptr<const KeptMatcher> keptMatcher(const std::vector<std::string>& a
 
 // The bound on the entries of all kept lists together.
 inline constexpr size_t kKeptMatcherEntries = 2048;
+
+// Lists longer than this are read in parts of this many entries by the two
+// functions below, so that matching over them holds a bounded amount of
+// memory (about 1 KiB per entry of a part) however long the list.
+inline constexpr size_t kMatchedPartEntries = 1024;
+
+// What KeptMatcher(available).bestPositionForEach(preferences) answers,
+// reading `available` part by part.
+std::vector<std::optional<size_t>> bestPositionForEachInParts(const std::vector<std::string>& available,
+                                                              const std::vector<std::string>& preferences);
+
+// For the first of `desired` that some entry of `available` serves, the
+// index of that preference and what KeptMatcher(available).servingPositions
+// answers for it, reading `available` part by part; absent when none is
+// served.
+std::optional<std::pair<size_t, std::vector<size_t>>> firstServedInParts(
+    const std::vector<std::string>& available, const std::vector<const icu::Locale*>& desired);
 
 // The preferences that ICU can read, parsed; the process's pre-parsed
 // locales are pointed at, the others kept in `parsed`.

@@ -42,7 +42,14 @@ ServedLocalizations Services::servedLocalizations(const std::vector<std::string>
   // available lists need not be read at all.
   std::deque<icu::Locale> parsed;
   const std::vector<const icu::Locale*> desired = internal::readablePreferences(preferences, parsed);
-  if (!desired.empty()) {
+  if (!desired.empty() && available.size() > internal::kMatchedPartEntries) {
+    if (const auto served = internal::firstServedInParts(available, desired)) {
+      ServedLocalizations result{{}, true};
+      result.entries.reserve(served->second.size());
+      for (size_t position : served->second) result.entries.push_back(available[position]);
+      return result;
+    }
+  } else if (!desired.empty()) {
     const std::shared_ptr<const internal::KeptMatcher> matcher = matcherForServing(available);
     for (const icu::Locale* preference : desired) {
       const std::vector<size_t> serving = matcher->servingPositions(*preference);
@@ -65,8 +72,11 @@ std::vector<std::optional<std::string>> Services::bestLocalizationForEach(
     const std::vector<std::string>& available, const std::vector<std::string>& preferences) const {
   std::vector<std::optional<std::string>> result(preferences.size());
   if (available.empty()) return result;
+  // A list too long to be kept is read in parts.
   const std::vector<std::optional<size_t>> best =
-      internal::keptMatcher(available)->bestPositionForEach(preferences);
+      available.size() > internal::kKeptMatcherEntries
+          ? internal::bestPositionForEachInParts(available, preferences)
+          : internal::keptMatcher(available)->bestPositionForEach(preferences);
   // A preference that nothing serves is answered with the first entry.
   for (size_t i = 0; i < preferences.size(); ++i) result[i] = available[best[i].value_or(0)];
   return result;

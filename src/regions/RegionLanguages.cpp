@@ -43,6 +43,14 @@ ThresholdRule ruleForThreshold(RegionLanguageThreshold threshold) {
 // on the process's locale.
 std::optional<std::string> upperCased(StringArg text) {
   if (!text) return std::nullopt;
+  // ASCII, as codes are, upper-cases to ASCII letter by letter.
+  if (std::all_of(text->begin(), text->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::string result(*text);
+    for (char& c : result) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return result;
+  }
   std::string result;
   icu::UnicodeString::fromUTF8(icu::StringPiece(text->data(), static_cast<int32_t>(text->size())))
       .toUpper(icu::Locale::getRoot())
@@ -51,6 +59,19 @@ std::optional<std::string> upperCased(StringArg text) {
 }
 
 StringList withoutDuplicates(StringList list) {
+  // A region names a handful of languages: comparing each with those before
+  // it is cheaper than a set.
+  constexpr size_t kShortList = 16;
+  if (list.size() <= kShortList) {
+    auto kept = list.begin();
+    for (auto element = list.begin(); element != list.end(); ++element) {
+      if (std::find(list.begin(), kept, *element) != kept) continue;
+      if (kept != element) *kept = std::move(*element);
+      ++kept;
+    }
+    list.erase(kept, list.end());
+    return list;
+  }
   std::unordered_set<std::string> seen;
   std::erase_if(list, [&seen](const std::string& element) { return !seen.insert(element).second; });
   return list;
