@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/IcuIdentifier.h"
+#include "platform/IcuText.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
@@ -45,7 +46,7 @@ std::optional<std::string> languageTagOfPosixName(std::string_view name) {
     base.insert(underscore == std::string::npos ? base.size() : underscore, "_" + std::string(script));
   }
   const std::string tag = internal::replaceAll(base, '_', '-');
-  if (!internal::isInvariantIdentifierText(tag)) return std::nullopt;
+  if (!isIcuIdentifier(tag)) return std::nullopt;
   char buffer[kIdentifierCapacity];
   int32_t parsed = 0;
   UErrorCode status = U_ZERO_ERROR;

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "identifiers/LikelySubtags.h"
+#include "platform/Ascii.h"
+#include "platform/Facilities.h"
+#include "platform/IcuText.h"
 #include "platform/Services.h"
 #include "regions/RegionLanguages.h"
 #include "tongwell/Locale.h"
@@ -27,21 +30,13 @@ constexpr std::array<std::string_view, 2> kExcludedRegions = {"SY", "KP"};
 // no region has a type outside them.
 bool isRegionType(int32_t type) { return type >= URGN_UNKNOWN && type <= URGN_DEPRECATED; }
 
-// ICU's region codes are ASCII letters and digits. Other bytes must not reach
-// its invariant-character API, and cannot name a region anyway.
-bool isRegionCodeText(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-  });
-}
-
 // ICU's region for the code, owned by ICU for the life of the process; null
 // when there is none.
 const URegion* regionFromCode(StringArg region) {
-  // ICU's longest codes have three characters; a longer text names no region.
-  constexpr size_t kLongestCode = 8;
-  if (!region || region->size() > kLongestCode || !isRegionCodeText(*region)) return nullptr;
-  char code[kLongestCode + 1] = {};
+  // Other bytes must not reach ICU's invariant-character API, and cannot
+  // name a region anyway.
+  if (!region || !platform::isIcuCode(*region)) return nullptr;
+  char code[16] = {};
   std::memcpy(code, region->data(), region->size());
   UErrorCode status = U_ZERO_ERROR;
   const URegion* found = uregion_getRegionFromCode(code, &status);
@@ -54,12 +49,6 @@ OptionalString codeOfRegion(const URegion* region) {
   const char* code = uregion_getRegionCode(region);
   if (code == nullptr) return std::nullopt;
   return std::string(code);
-}
-
-StringList withoutDuplicates(StringList list) {
-  std::unordered_set<std::string> seen;
-  std::erase_if(list, [&seen](const std::string& element) { return !seen.insert(element).second; });
-  return list;
 }
 
 std::string regionOfEntry(const platform::RegionShare& entry) {
@@ -110,7 +99,7 @@ StringList internal::regionsForLanguage(StringArg language, RegionLanguageThresh
   StringList regions;
   for (int32_t i = 0; i < std::min(filled, count); ++i)
     regions.push_back(internal::regionOfEntry(entries[i]));
-  return internal::withoutDuplicates(std::move(regions));
+  return platform::withoutDuplicates(std::move(regions));
 }
 
 const StringSet& internal::supportedRegions() {
@@ -128,10 +117,7 @@ OptionalString internal::exemplarRegionForLanguage(StringArg language) {
   const Locale locale = Locale::localeWithIdentifier(*language);
   if (locale.regionCode() && !locale.regionCode()->empty()) return locale.regionCode();
   // English is used so widely that no region stands for it.
-  std::string lowered(*language);
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  if (lowered == "en") return std::nullopt;
+  if (platform::ascii::equalsIgnoringCase(*language, "en")) return std::nullopt;
   const OptionalString expanded = internal::addLikelySubtagsForLocaleIdentifier(*language);
   if (!expanded) return std::nullopt;
   return Locale::localeWithIdentifier(*expanded).regionCode();

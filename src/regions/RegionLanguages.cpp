@@ -12,6 +12,7 @@
 #include "data/KeyboardLanguages.h"
 #include "languages/LanguageMatching.h"
 #include "languages/SystemLanguages.h"
+#include "platform/Facilities.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -44,12 +45,6 @@ std::optional<std::string> upperCased(StringArg text) {
   return result;
 }
 
-StringList withoutDuplicates(StringList list) {
-  std::unordered_set<std::string> seen;
-  std::erase_if(list, [&seen](const std::string& element) { return !seen.insert(element).second; });
-  return list;
-}
-
 std::optional<std::span<const std::string_view>> adjustment(const data::RegionLanguageEntry& entry,
                                                             const std::optional<std::string_view>& key) {
   if (!key) return std::nullopt;
@@ -63,7 +58,7 @@ std::optional<StringList> overridden(const std::optional<data::RegionLanguageEnt
   if (!entry) return std::nullopt;
   const auto languages = adjustment(*entry, rule.overrideKey);
   if (!languages) return std::nullopt;
-  return withoutDuplicates(StringList(languages->begin(), languages->end()));
+  return platform::withoutDuplicates(StringList(languages->begin(), languages->end()));
 }
 
 // Strikes every language of the entry's remove list from `languages`.
@@ -121,7 +116,7 @@ std::optional<StringList> wholeRegionLanguages(const std::optional<std::string>&
   std::optional<StringList> languages = platformLanguages(region, rule.minimumShare);
   if (!languages) return std::nullopt;
   applyRemoval(entry, rule, *languages);
-  return withoutDuplicates(std::move(*languages));
+  return platform::withoutDuplicates(std::move(*languages));
 }
 
 StringList subdivisionLanguages(const std::optional<std::string>& region, const std::string& subdivision,
@@ -145,7 +140,7 @@ StringList subdivisionLanguages(const std::optional<std::string>& region, const 
     languages.emplace_back(share.language);
   }
   applyRemoval(entry, rule, languages);
-  return withoutDuplicates(std::move(languages));
+  return platform::withoutDuplicates(std::move(languages));
 }
 
 }  // namespace
