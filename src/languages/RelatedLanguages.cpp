@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "identifiers/IdentifierTransforms.h"
+#include "languages/RelatedLanguages.h"
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace {
@@ -34,13 +35,11 @@ void appendUnique(StringList& list, const std::string& value) {
   if (!contains(list, value)) list.push_back(value);
 }
 
-bool isLatinScript(StringArg language) {
-  return TongwellExtensions::scriptCodeFromLanguage(language) == "Latn";
-}
+bool isLatinScript(StringArg language) { return internal::scriptCodeFromLanguage(language) == "Latn"; }
 
 }  // namespace
 
-StringList TongwellExtensions::relatedLanguagesForLanguage(StringArg language) {
+StringList internal::relatedLanguagesForLanguage(StringArg language) {
   if (!language) return {};
   const std::optional<std::string> key =
       platform::services().mostPreferredLanguage(relatedLanguageKeys(), {std::string(*language)});
@@ -60,8 +59,7 @@ StringList TongwellExtensions::relatedLanguagesForLanguage(StringArg language) {
   return result;
 }
 
-StringList TongwellExtensions::languagesByAddingRelatedLanguagesToLanguages(
-    const OptionalStringList& languages) {
+StringList internal::languagesByAddingRelatedLanguagesToLanguages(const OptionalStringList& languages) {
   StringList result;
   if (!languages || languages->empty()) return result;
   const bool latinFirst = isLatinScript(languages->front());

@@ -6,17 +6,12 @@
 #include <algorithm>
 #include <string>
 
+#include "identifiers/IdentifierTransforms.h"
+#include "platform/PreferenceKeys.h"
 #include "platform/Services.h"
-#include "tongwell/LQUtilities.h"
-#include "tongwell/TongwellExtensions.h"
-
-const std::string_view LQBackstopLanguage = "en-US";
-const std::string_view LQBackstopLocale = "en_US";
 
 namespace tongwell {
 namespace {
-
-constexpr std::string_view kLanguagesKey = "FerrowLanguages";
 
 bool hasElements(const OptionalStringList& list) { return list && !list->empty(); }
 
@@ -27,7 +22,7 @@ void appendUnique(StringList& list, std::string value) {
 StringList computeBaseSystemLanguages() {
   StringList result;
   for (const std::string& language : platform::services().platformSystemLanguages()) {
-    if (OptionalString base = TongwellExtensions::baseLanguageFromLanguage(language)) {
+    if (OptionalString base = internal::baseLanguageFromLanguage(language)) {
       appendUnique(result, std::move(*base));
     }
   }
@@ -50,13 +45,15 @@ namespace internal {
 
 StringList globalPreferredLanguages() {
   const platform::Services& platform = platform::services();
-  if (OptionalStringList languages = platform.globalDomainValue(kLanguagesKey); hasElements(languages)) {
+  if (OptionalStringList languages = platform.globalDomainValue(platform::kLanguagesKey);
+      hasElements(languages)) {
     return std::move(*languages);
   }
-  if (OptionalStringList languages = platform.globalPreferenceValue(kLanguagesKey); hasElements(languages)) {
+  if (OptionalStringList languages = platform.globalPreferenceValue(platform::kLanguagesKey);
+      hasElements(languages)) {
     return std::move(*languages);
   }
-  return {std::string(LQBackstopLanguage)};
+  return {std::string(platform::kBackstopLanguage)};
 }
 
 const StringList& deviceLanguages() {
@@ -66,13 +63,10 @@ const StringList& deviceLanguages() {
 
 }  // namespace internal
 
-std::string TongwellExtensions::deviceLanguage() { return platform::services().platformDeviceLanguage(); }
+std::string internal::deviceLanguage() { return platform::services().platformDeviceLanguage(); }
 
-const StringList& TongwellExtensions::baseSystemLanguages() {
+const StringList& internal::baseSystemLanguages() {
   static const StringList languages = computeBaseSystemLanguages();
   return languages;
 }
-
-Bundle LQUtilities::bundle() { return platform::services().libraryBundle(); }
-
 }  // namespace tongwell

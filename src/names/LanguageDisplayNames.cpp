@@ -55,7 +55,7 @@ OptionalString icuName(const std::string& language, const OptionalString& displa
   // Only the handle tells whether ICU could open display names.
   const DisplayNamesHandle handle = openDisplayNames(displayLanguage, languageCapitalizationContext(context),
                                                      languageDisplayLength(length), &status);
-  return ICUdisplayNameForLanguage(language, handle.get());
+  return icuDisplayNameForLanguage(language, handle.get());
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ OptionalString displayNameForNormalizedLanguage(StringArg normalizedLanguage, Di
   return name;
 }
 
-OptionalString ICUdisplayNameForLanguage(StringArg language, const ULocaleDisplayNames* handle) {
+OptionalString icuDisplayNameForLanguage(StringArg language, const ULocaleDisplayNames* handle) {
   if (handle == nullptr || !language || !isIcuIdentifierText(*language)) return std::nullopt;
   const std::string identifier(*language);
   UChar buffer[kLanguageNameCapacity];
@@ -133,25 +133,23 @@ OptionalString ICUdisplayNameForLanguage(StringArg language, const ULocaleDispla
 
 }  // namespace internal
 
-OptionalString TongwellExtensions::displayNameForLanguage(StringArg language, StringArg displayLanguage,
-                                                          DisplayNameContext context) {
+OptionalString internal::displayNameForLanguage(StringArg language, StringArg displayLanguage,
+                                                DisplayNameContext context) {
   return internal::displayNameForLanguage(language, displayLanguage, context, DisplayNameLengthFull);
 }
 
-OptionalString TongwellExtensions::displayNameForLanguage(const Locale&, StringArg language,
-                                                          StringArg displayLanguage,
-                                                          DisplayNameContext context) {
+OptionalString internal::displayNameForLanguage(const Locale&, StringArg language, StringArg displayLanguage,
+                                                DisplayNameContext context) {
   return displayNameForLanguage(language, displayLanguage, context);
 }
 
-OptionalString TongwellExtensions::localizedStringForLanguage(const Locale& receiver, StringArg language,
-                                                              DisplayNameContext context,
-                                                              DisplayNameLength length) {
+OptionalString internal::localizedStringForLanguage(const Locale& receiver, StringArg language,
+                                                    DisplayNameContext context, DisplayNameLength length) {
   return internal::displayNameForLanguage(language, receiver.languageIdentifier(), context, length);
 }
 
-OptionalString TongwellExtensions::localizedStringForLanguage(const Locale& receiver, StringArg language,
-                                                              DisplayNameContext context) {
+OptionalString internal::localizedStringForLanguage(const Locale& receiver, StringArg language,
+                                                    DisplayNameContext context) {
   return localizedStringForLanguage(receiver, language, context, DisplayNameLengthFull);
 }
 

@@ -57,19 +57,13 @@ OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage,
 
 }  // namespace internal
 
-OptionalString TongwellExtensions::displayNameForRegion(StringArg region, StringArg displayLanguage,
-                                                        DisplayNameContext context, bool isShort) {
-  return internal::displayNameForRegion(region, displayLanguage, context, isShort);
-}
-
-OptionalString TongwellExtensions::displayNameForRegion(const Locale&, StringArg region,
-                                                        StringArg displayLanguage, DisplayNameContext context,
-                                                        bool isShort) {
+OptionalString internal::displayNameForRegion(const Locale&, StringArg region, StringArg displayLanguage,
+                                              DisplayNameContext context, bool isShort) {
   return displayNameForRegion(region, displayLanguage, context, isShort);
 }
 
-OptionalString TongwellExtensions::localizedStringForRegion(const Locale& receiver, StringArg region,
-                                                            DisplayNameContext context, bool isShort) {
+OptionalString internal::localizedStringForRegion(const Locale& receiver, StringArg region,
+                                                  DisplayNameContext context, bool isShort) {
   return internal::displayNameForRegion(region, receiver.languageIdentifier(), context, isShort);
 }
 

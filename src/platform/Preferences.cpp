@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/IcuIdentifier.h"
+#include "platform/PreferenceKeys.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 
@@ -13,9 +14,6 @@ namespace tongwell::platform {
 namespace {
 
 using internal::PreferenceLevel;
-
-constexpr const char* kLanguagesKey = "FerrowLanguages";
-constexpr const char* kFallbackLanguage = "en-US";
 
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
@@ -93,16 +91,16 @@ std::vector<std::string> environmentLanguages() {
 std::vector<std::string> Services::userPreferredLanguages() const {
   if (std::vector<std::string> languages = environmentLanguages(); !languages.empty()) return languages;
   if (auto stored = globalPreferenceValue(kLanguagesKey); stored && !stored->empty()) return *stored;
-  return {kFallbackLanguage};
+  return {std::string(kBackstopLanguage)};
 }
 
 std::vector<std::string> Services::platformSystemLanguages() const {
-  return globalPreferenceValue("SystemLanguages").value_or(std::vector<std::string>());
+  return globalPreferenceValue(kSystemLanguagesKey).value_or(std::vector<std::string>());
 }
 
 std::string Services::platformDeviceLanguage() const {
   for (PreferenceLevel level : {PreferenceLevel::kUser, PreferenceLevel::kHost}) {
-    if (auto language = internal::storedString(level, "DeviceLanguage"); language && !language->empty()) {
+    if (auto language = internal::storedString(level, kDeviceLanguageKey); language && !language->empty()) {
       return *language;
     }
   }

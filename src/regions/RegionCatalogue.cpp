@@ -15,7 +15,6 @@
 #include "platform/Services.h"
 #include "regions/RegionLanguages.h"
 #include "tongwell/Locale.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace internal {
@@ -92,7 +91,7 @@ OptionalString containingRegionOfType(int32_t type, StringArg region) {
 
 }  // namespace internal
 
-StringList TongwellExtensions::regionsForLanguage(StringArg language, RegionLanguageThreshold threshold) {
+StringList internal::regionsForLanguage(StringArg language, RegionLanguageThreshold threshold) {
   // A text with a NUL inside would reach the platform as another language.
   if (!language || language->find('\0') != std::string_view::npos) return {};
   const std::string text(*language);
@@ -114,7 +113,7 @@ StringList TongwellExtensions::regionsForLanguage(StringArg language, RegionLang
   return internal::withoutDuplicates(std::move(regions));
 }
 
-const StringSet& TongwellExtensions::supportedRegions() {
+const StringSet& internal::supportedRegions() {
   static const StringSet regions = [] {
     const std::vector<std::string> codes = platform::services().isoRegionCodes();
     StringSet result(codes.begin(), codes.end());
@@ -124,7 +123,7 @@ const StringSet& TongwellExtensions::supportedRegions() {
   return regions;
 }
 
-OptionalString TongwellExtensions::exemplarRegionForLanguage(StringArg language) {
+OptionalString internal::exemplarRegionForLanguage(StringArg language) {
   if (!language) return std::nullopt;
   const Locale locale = Locale::localeWithIdentifier(*language);
   if (locale.regionCode() && !locale.regionCode()->empty()) return locale.regionCode();
@@ -138,15 +137,13 @@ OptionalString TongwellExtensions::exemplarRegionForLanguage(StringArg language)
   return Locale::localeWithIdentifier(*expanded).regionCode();
 }
 
-StringList TongwellExtensions::availableContinents() {
-  return internal::availableRegionsOfType(URGN_CONTINENT);
-}
+StringList internal::availableContinents() { return internal::availableRegionsOfType(URGN_CONTINENT); }
 
-OptionalString TongwellExtensions::containingContinentOfRegion(StringArg region) {
+OptionalString internal::containingContinentOfRegion(StringArg region) {
   return internal::containingRegionOfType(URGN_CONTINENT, region);
 }
 
-OptionalString TongwellExtensions::containingRegionOfRegion(StringArg region) {
+OptionalString internal::containingRegionOfRegion(StringArg region) {
   const URegion* found = internal::regionFromCode(region);
   if (found == nullptr) return std::nullopt;
   return internal::codeOfRegion(uregion_getContainingRegion(found));

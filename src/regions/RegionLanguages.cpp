@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "data/KeyboardLanguages.h"
+#include "languages/LanguageMatching.h"
+#include "languages/SystemLanguages.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -175,9 +177,9 @@ StringList supportedKeyboardLanguages() {
 
 }  // namespace internal
 
-OptionalStringList TongwellExtensions::languagesForRegion(StringArg region, StringArg subdivision,
-                                                          RegionLanguageThreshold threshold,
-                                                          RegionLanguageFilter filter) {
+OptionalStringList internal::languagesForRegion(StringArg region, StringArg subdivision,
+                                                RegionLanguageThreshold threshold,
+                                                RegionLanguageFilter filter) {
   // The filter list is taken before the region languages are computed.
   std::optional<StringList> available;
   if (filter == RegionLanguageFilterKeyboardLanguages) {

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "identifiers/IdentifierTransforms.h"
+#include "languages/MinimizedLanguages.h"
 #include "languages/SystemLanguages.h"
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace {
@@ -68,11 +69,11 @@ Reduction reduce(const StringList& languages) {
   const StringList& vocabulary = minimizedLanguageVocabulary();
   Reduction r;
   r.minimizedLanguage = firstPreferredLocalization(vocabulary, languages);
-  r.minimizedLanguageBase = TongwellExtensions::baseLanguageFromLanguage(r.minimizedLanguage);
+  r.minimizedLanguageBase = internal::baseLanguageFromLanguage(r.minimizedLanguage);
   r.deviceLanguage = firstPreferredLocalization(internal::deviceLanguages(), languages);
   if (r.deviceLanguage)
     r.minimizedDeviceLanguage = firstPreferredLocalization(vocabulary, {*r.deviceLanguage});
-  r.minimizedDeviceLanguageBase = TongwellExtensions::baseLanguageFromLanguage(r.minimizedDeviceLanguage);
+  r.minimizedDeviceLanguageBase = internal::baseLanguageFromLanguage(r.minimizedDeviceLanguage);
   return r;
 }
 
@@ -89,7 +90,7 @@ void reportFailure(const StringList& languages, const Reduction& r) {
 
 }  // namespace
 
-StringList TongwellExtensions::minimizedLanguagesFromLanguages(const OptionalStringList& languages) {
+StringList internal::minimizedLanguagesFromLanguages(const OptionalStringList& languages) {
   if (!languages || languages->empty()) return {};
   const Reduction r = reduce(*languages);
   StringList result;
