@@ -10,6 +10,7 @@
 #include "identifiers/IdentifierTransforms.h"
 #include "languages/MinimizedLanguages.h"
 #include "languages/SystemLanguages.h"
+#include "platform/Facilities.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -35,10 +36,6 @@ OptionalString firstPreferredLocalization(const StringList& available, const Str
   StringList chosen = platform::services().preferredLocalizations(available, preferences);
   if (chosen.empty()) return std::nullopt;
   return std::move(chosen.front());
-}
-
-void appendUnique(StringList& list, const std::string& value) {
-  if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
 }
 
 std::string joined(const StringList& list) {
@@ -96,14 +93,14 @@ StringList internal::minimizedLanguagesFromLanguages(const OptionalStringList& l
   StringList result;
   if (!r.complete()) {
     reportFailure(*languages, r);
-    for (const std::string& language : *languages) appendUnique(result, language);
+    for (const std::string& language : *languages) platform::appendUnique(result, language);
     return result;
   }
-  appendUnique(result, *r.minimizedLanguage);
+  platform::appendUnique(result, *r.minimizedLanguage);
   if (*r.minimizedLanguageBase != *r.minimizedDeviceLanguageBase)
-    appendUnique(result, *r.minimizedLanguageBase);
-  appendUnique(result, *r.minimizedDeviceLanguage);
-  appendUnique(result, *r.minimizedDeviceLanguageBase);
+    platform::appendUnique(result, *r.minimizedLanguageBase);
+  platform::appendUnique(result, *r.minimizedDeviceLanguage);
+  platform::appendUnique(result, *r.minimizedDeviceLanguageBase);
   return result;
 }
 

@@ -9,6 +9,7 @@
 
 #include "identifiers/IdentifierTransforms.h"
 #include "languages/RelatedLanguages.h"
+#include "platform/Facilities.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -31,10 +32,6 @@ bool contains(const StringList& list, const std::string& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-void appendUnique(StringList& list, const std::string& value) {
-  if (!contains(list, value)) list.push_back(value);
-}
-
 bool isLatinScript(StringArg language) { return internal::scriptCodeFromLanguage(language) == "Latn"; }
 
 }  // namespace
@@ -51,9 +48,9 @@ StringList internal::relatedLanguagesForLanguage(StringArg language) {
   StringList result;
   for (std::string_view relatedLanguage : *related) {
     if (!hasRegion(region) || hasRegion(Locale(relatedLanguage).regionCode())) {
-      appendUnique(result, std::string(relatedLanguage));
+      platform::appendUnique(result, std::string(relatedLanguage));
     } else if (OptionalString regional = languageFromLanguage(relatedLanguage, *region)) {
-      appendUnique(result, *regional);
+      platform::appendUnique(result, *regional);
     }
   }
   return result;
@@ -68,13 +65,13 @@ StringList internal::languagesByAddingRelatedLanguagesToLanguages(const Optional
     for (const std::string& related : relatedLanguagesForLanguage(language)) {
       if (contains(*languages, related)) continue;
       if (latinFirst && isLatinScript(related)) {
-        appendUnique(result, related);
+        platform::appendUnique(result, related);
       } else {
         pending.push_back(related);
       }
     }
-    appendUnique(result, language);
-    for (const std::string& related : pending) appendUnique(result, related);
+    platform::appendUnique(result, language);
+    for (const std::string& related : pending) platform::appendUnique(result, related);
   }
   return result;
 }

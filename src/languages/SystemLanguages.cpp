@@ -7,6 +7,7 @@
 #include <string>
 
 #include "identifiers/IdentifierTransforms.h"
+#include "platform/Facilities.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/Services.h"
 
@@ -15,15 +16,11 @@ namespace {
 
 bool hasElements(const OptionalStringList& list) { return list && !list->empty(); }
 
-void appendUnique(StringList& list, std::string value) {
-  if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(std::move(value));
-}
-
 StringList computeBaseSystemLanguages() {
   StringList result;
   for (const std::string& language : platform::services().platformSystemLanguages()) {
     if (OptionalString base = internal::baseLanguageFromLanguage(language)) {
-      appendUnique(result, std::move(*base));
+      platform::appendUnique(result, std::move(*base));
     }
   }
   return result;
@@ -34,7 +31,7 @@ StringList computeDeviceLanguages() {
   StringList result;
   for (std::string localization : platform.bundleLocalizations(platform.platformBundle())) {
     std::replace(localization.begin(), localization.end(), '_', '-');
-    appendUnique(result, std::move(localization));
+    platform::appendUnique(result, std::move(localization));
   }
   return result;
 }

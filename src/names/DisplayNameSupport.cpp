@@ -22,10 +22,6 @@ OptionalString resolvedDisplayLanguage(StringArg displayLanguage) {
   return normalizedLanguageIdentifierFromString(localizations.front());
 }
 
-bool isIcuIdentifierText(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
-}
-
 namespace {
 
 struct DisplayNamesKey {

@@ -10,6 +10,7 @@
 #include "data/LanguageNameOverrides_Marigold.h"
 #include "identifiers/Normalization.h"
 #include "names/DisplayNameSupport.h"
+#include "platform/IcuText.h"
 #include "platform/Services.h"
 #include "tongwell/Locale.h"
 
@@ -58,7 +59,7 @@ bool deviceIsMarigold() {
 
 OptionalString icuName(const std::string& language, const OptionalString& displayLanguage,
                        DisplayNameContext context, DisplayNameLength length) {
-  if (displayLanguage && !isIcuIdentifierText(*displayLanguage)) return std::nullopt;
+  if (displayLanguage && !platform::isIcuIdentifier(*displayLanguage)) return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;
   // Only the handle tells whether ICU could open display names.
   const DisplayNamesHandle handle = openDisplayNames(displayLanguage, languageCapitalizationContext(context),
@@ -127,7 +128,7 @@ OptionalString displayNameForNormalizedLanguage(StringArg normalizedLanguage, Di
 }
 
 OptionalString icuDisplayNameForLanguage(StringArg language, const ULocaleDisplayNames* handle) {
-  if (handle == nullptr || !language || !isIcuIdentifierText(*language)) return std::nullopt;
+  if (handle == nullptr || !language || !platform::isIcuIdentifier(*language)) return std::nullopt;
   const std::string identifier(*language);
   UChar buffer[kLanguageNameCapacity];
   UErrorCode status = U_ZERO_ERROR;

@@ -1,4 +1,5 @@
 #include "names/RegionDisplayNames.h"
+#include "platform/IcuText.h"
 
 #include <algorithm>
 #include <string>
@@ -31,7 +32,7 @@ OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage,
   if (!region) return std::nullopt;
   const std::string code(*region);
   const OptionalString display = resolvedDisplayLanguage(displayLanguage);
-  if (!isIcuIdentifierText(code) || (display && !isIcuIdentifierText(*display))) return code;
+  if (!platform::isIcuCode(code) || (display && !platform::isIcuIdentifier(*display))) return code;
 
   // One call into a buffer of the limit's size: a name that fills it (ICU
   // then warns that it is not terminated) or overflows it is refused.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/IcuIdentifier.h"
+#include "platform/IcuText.h"
 #include "platform/PreferenceKeys.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
@@ -45,7 +46,7 @@ std::optional<std::string> languageTagOfPosixName(std::string_view name) {
     base.insert(underscore == std::string::npos ? base.size() : underscore, "_" + std::string(script));
   }
   const std::string tag = internal::replaceAll(base, '_', '-');
-  if (!internal::isInvariantIdentifierText(tag)) return std::nullopt;
+  if (!isIcuIdentifier(tag)) return std::nullopt;
   char buffer[kIdentifierCapacity];
   int32_t parsed = 0;
   UErrorCode status = U_ZERO_ERROR;
@@ -90,12 +91,16 @@ std::vector<std::string> environmentLanguages() {
 
 std::vector<std::string> Services::userPreferredLanguages() const {
   if (std::vector<std::string> languages = environmentLanguages(); !languages.empty()) return languages;
+  // The user's own list, then the host's; an empty list at one level names
+  // no language and so leaves the next one to answer.
+  if (auto stored = globalDomainValue(kLanguagesKey); stored && !stored->empty()) return *stored;
   if (auto stored = globalPreferenceValue(kLanguagesKey); stored && !stored->empty()) return *stored;
   return {std::string(kBackstopLanguage)};
 }
 
 std::vector<std::string> Services::platformSystemLanguages() const {
-  return globalPreferenceValue(kSystemLanguagesKey).value_or(std::vector<std::string>());
+  // Both levels, the user's first, as this list has always been read.
+  return internal::storedListOfUserOrHost(kSystemLanguagesKey).value_or(std::vector<std::string>());
 }
 
 std::string Services::platformDeviceLanguage() const {
@@ -112,7 +117,6 @@ std::optional<std::vector<std::string>> Services::globalDomainValue(std::string_
 }
 
 std::optional<std::vector<std::string>> Services::globalPreferenceValue(std::string_view key) const {
-  if (auto value = internal::storedList(PreferenceLevel::kUser, key)) return value;
   return internal::storedList(PreferenceLevel::kHost, key);
 }
 

@@ -17,6 +17,7 @@
 
 #include "identifiers/IdentifierTransforms.h"
 #include "identifiers/Normalization.h"
+#include "platform/Ascii.h"
 #include "platform/Services.h"
 #include "presentation/LanguageAbbreviations.h"
 
@@ -41,12 +42,6 @@ class IsoLanguageCodes {
   std::optional<std::unordered_set<std::string>> codes_;
 };
 
-std::string upperCased(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-  return text;
-}
-
 std::string abbreviationForLanguage(const std::string& language, IsoLanguageCodes& isoCodes) {
   const std::optional<std::string> normalized = internal::normalizedLanguageIdentifierFromString(language);
   if (!normalized) return {};
@@ -56,7 +51,7 @@ std::string abbreviationForLanguage(const std::string& language, IsoLanguageCode
   }
   const Locale locale = Locale::localeWithIdentifier(*normalized);
   const std::optional<std::string>& code = locale.languageCode();
-  if (code && isoCodes.contains(*code)) return upperCased(*code);
+  if (code && isoCodes.contains(*code)) return platform::ascii::upperCased(*code);
   return {};
 }
 

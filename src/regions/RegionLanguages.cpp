@@ -16,8 +16,11 @@
 #include "data/KeyboardLanguages.h"
 #include "languages/LanguageMatching.h"
 #include "languages/SystemLanguages.h"
-#include "platform/IcuIdentifier.h"
+#include "platform/Ascii.h"
+#include "platform/Facilities.h"
+#include "platform/IcuText.h"
 #include "platform/Services.h"
+#include "platform/Shares.h"
 #include "platform/SupplementalData.h"
 
 namespace tongwell {
@@ -46,9 +49,7 @@ std::optional<std::string> upperCased(StringArg text) {
   // ASCII, as codes are, upper-cases to ASCII letter by letter.
   if (std::all_of(text->begin(), text->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     std::string result(*text);
-    for (char& c : result) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : result) c = platform::toUpper(static_cast<unsigned char>(c));
     return result;
   }
   std::string result;
@@ -56,25 +57,6 @@ std::optional<std::string> upperCased(StringArg text) {
       .toUpper(icu::Locale::getRoot())
       .toUTF8String(result);
   return result;
-}
-
-StringList withoutDuplicates(StringList list) {
-  // A region names a handful of languages: comparing each with those before
-  // it is cheaper than a set.
-  constexpr size_t kShortList = 16;
-  if (list.size() <= kShortList) {
-    auto kept = list.begin();
-    for (auto element = list.begin(); element != list.end(); ++element) {
-      if (std::find(list.begin(), kept, *element) != kept) continue;
-      if (kept != element) *kept = std::move(*element);
-      ++kept;
-    }
-    list.erase(kept, list.end());
-    return list;
-  }
-  std::unordered_set<std::string> seen;
-  std::erase_if(list, [&seen](const std::string& element) { return !seen.insert(element).second; });
-  return list;
 }
 
 std::optional<std::span<const std::string_view>> adjustment(const data::RegionLanguageEntry& entry,
@@ -90,7 +72,7 @@ std::optional<StringList> overridden(const std::optional<data::RegionLanguageEnt
   if (!entry) return std::nullopt;
   const auto languages = adjustment(*entry, rule.overrideKey);
   if (!languages) return std::nullopt;
-  return withoutDuplicates(StringList(languages->begin(), languages->end()));
+  return platform::withoutDuplicates(StringList(languages->begin(), languages->end()));
 }
 
 // Strikes every language of the entry's remove list from `languages`.
@@ -102,10 +84,6 @@ void applyRemoval(const std::optional<data::RegionLanguageEntry>& entry, const T
   std::erase_if(languages, [&removed](const std::string& language) {
     return std::find(removed->begin(), removed->end(), language) != removed->end();
   });
-}
-
-std::string languageOfEntry(const platform::LanguageShare& entry) {
-  return std::string(entry.language, strnlen(entry.language, sizeof entry.language));
 }
 
 // The canonical hyphen form of a language of the platform's territory data.
@@ -136,13 +114,11 @@ using CanonicalShares = std::vector<std::pair<std::string, double>>;
 
 // The languages of a region in ICU's territory data, canonicalized, with
 // their shares, largest first; null for a region without such data or a
-// code that is no share code. Read from the real platform once per region
+// code that is no region code. Read from the real platform once per region
 // and kept: ICU's data never changes in a process, and there are a few
 // hundred regions.
 const CanonicalShares* keptRegionLanguages(const platform::Services& platform, const std::string& region) {
-  if (region.size() >= sizeof(platform::RegionShare::region) ||
-      !platform::internal::isInvariantIdentifierText(region))
-    return nullptr;
+  if (!platform::isIcuCode(region)) return nullptr;
   static std::shared_mutex mutex;
   static auto* const kept = new std::unordered_map<std::string, CanonicalShares>;
   {
@@ -164,12 +140,9 @@ const CanonicalShares* keptRegionLanguages(const platform::Services& platform, c
 
 // The platform's languages of `region` that reach the minimum share, in the
 // platform's order and canonicalized. Absent when the count fails; empty when
-// the entries cannot be read. The buffer holds exactly the counted entries,
-// since no region has a known upper limit of languages.
+// the entries cannot be read.
 std::optional<StringList> platformLanguages(const std::optional<std::string>& region, double minimumShare) {
-  // A code with a NUL inside cannot be handed to the platform without turning
-  // into another code.
-  if (!region || region->find('\0') != std::string::npos) return std::nullopt;
+  if (!region) return std::nullopt;
   const platform::Services& platform = platform::services();
   if (platform::realServicesInstalled()) {
     if (const CanonicalShares* kept = keptRegionLanguages(platform, *region)) {
@@ -180,21 +153,14 @@ std::optional<StringList> platformLanguages(const std::optional<std::string>& re
       return languages;
     }
   }
-  platform::Status status = platform::kSuccess;
-  const int32_t count = platform.regionLanguageShares(region->c_str(), minimumShare, nullptr, 0, &status);
-  if (platform::failed(status)) return std::nullopt;
+  const std::optional<std::vector<platform::LanguageShare>> entries =
+      platform::languageSharesOfRegion(*region, minimumShare);
+  if (!entries) return std::nullopt;
   StringList languages;
-  if (count <= 0) return languages;
-
-  std::vector<platform::LanguageShare> entries(static_cast<size_t>(count));
-  status = platform::kSuccess;
-  const int32_t filled =
-      platform.regionLanguageShares(region->c_str(), minimumShare, entries.data(), count, &status);
-  if (platform::failed(status) || filled <= 0) return languages;
-  for (int32_t i = 0; i < std::min(filled, count); ++i) {
+  for (const platform::LanguageShare& entry : *entries) {
     // A code that the platform cannot canonicalize is not an identifier that
     // a caller could use; it is left out rather than handed on malformed.
-    std::optional<std::string> canonical = canonicalShareLanguage(platform, languageOfEntry(entries[i]));
+    std::optional<std::string> canonical = canonicalShareLanguage(platform, platform::codeOf(entry));
     if (!canonical) continue;
     languages.push_back(std::move(*canonical));
   }
@@ -210,7 +176,7 @@ std::optional<StringList> wholeRegionLanguages(const std::optional<std::string>&
   std::optional<StringList> languages = platformLanguages(region, rule.minimumShare);
   if (!languages) return std::nullopt;
   applyRemoval(entry, rule, *languages);
-  return withoutDuplicates(std::move(*languages));
+  return platform::withoutDuplicates(std::move(*languages));
 }
 
 StringList subdivisionLanguages(const std::optional<std::string>& region, const std::string& subdivision,
@@ -234,7 +200,7 @@ StringList subdivisionLanguages(const std::optional<std::string>& region, const 
     languages.emplace_back(share.language);
   }
   applyRemoval(entry, rule, languages);
-  return withoutDuplicates(std::move(languages));
+  return platform::withoutDuplicates(std::move(languages));
 }
 
 }  // namespace
@@ -256,8 +222,6 @@ std::optional<data::RegionLanguageEntry> regionLanguageDataForRegionCode(std::st
                                                                          StringArg subdivisionCode) {
   return data::findRegionLanguageEntry(regionCode, subdivisionCode);
 }
-
-std::span<const data::RegionLanguageRegion> regionLanguageData() { return data::regionLanguageData(); }
 
 StringList supportedKeyboardLanguages() {
   const std::span<const std::string_view> languages = data::keyboardLanguages();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/CountryCodeTopLevelDomains.h"
+#include "platform/Ascii.h"
 
 namespace tongwell {
 namespace {
@@ -19,12 +20,7 @@ namespace {
 // on the process's locale.
 std::string lowerCased(const std::string& text) {
   // ASCII letters lower-case alike either way; region codes are ASCII.
-  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return result;
-  }
+  if (platform::ascii::all(text, [](unsigned char c) { return c < 0x80; })) return platform::ascii::lowerCased(text);
   std::string result;
   icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()).toUTF8String(result);
   return result;
