@@ -49,7 +49,7 @@ std::optional<std::string> upperCased(StringArg text) {
   // ASCII, as codes are, upper-cases to ASCII letter by letter.
   if (std::all_of(text->begin(), text->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     std::string result(*text);
-    for (char& c : result) c = platform::toUpper(static_cast<unsigned char>(c));
+    for (char& c : result) c = platform::ascii::toUpper(static_cast<unsigned char>(c));
     return result;
   }
   std::string result;
