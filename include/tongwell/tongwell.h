@@ -8,6 +8,7 @@
 #include "tongwell/LQLanguageCarouselItem.h"
 #include "tongwell/LQUtilities.h"
 #include "tongwell/Locale.h"
+#include "tongwell/Negotiation.h"
 #include "tongwell/TongwellExtensions.h"
 #include "tongwell/Version.h"
 #include "tongwell/types.h"
