@@ -2,6 +2,7 @@
 // serves a preference, exactly as for the list of matched languages; this
 // file adds the walk through the preferences, the caller's floor on how close
 // a match must be, and the explanation of the choice.
+#include <algorithm>
 #include <optional>
 
 #include "identifiers/LikelySubtags.h"
@@ -30,6 +31,13 @@ MatchKind matchKind(const std::string& preference, const std::string& served) {
   return MatchKind::Exact;
 }
 
+// Whether `served` is one of the caller's languages, not the placeholder
+// that heads the matching candidates.
+bool isAvailable(std::span<const std::string> available, const std::string& served) {
+  return served != internal::kNoLanguage ||
+         std::find(available.begin(), available.end(), served) != available.end();
+}
+
 Negotiation defaultNegotiation(std::span<const std::string> available, const NegotiationOptions& options) {
   Negotiation result;
   if (!options.defaultLanguage.empty())
@@ -53,7 +61,7 @@ Negotiation negotiateLanguage(std::span<const std::string> available, std::span<
       return wildcard;
     }
     const std::optional<std::string> served = internal::servingCandidate(candidates, preference);
-    if (!served) continue;
+    if (!served || !isAvailable(available, *served)) continue;
     const MatchKind kind = matchKind(preference, *served);
     if (kind > options.minimum) continue;
     return {*served, preference, index, kind};

@@ -118,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                         {"\xff", "de-AT"},
                         {},
                         {"de", "de-AT", 1, MatchKind::Region}},
+        NegotiationCase{"the placeholder of no language is never served",
+                        {"fr"},
+                        {"zxx-MA"},
+                        {},
+                        {"fr", {}, {}, MatchKind::Default}},
+        NegotiationCase{"no linguistic content when it is available",
+                        {"fr", "zxx"},
+                        {"zxx"},
+                        {},
+                        {"zxx", "zxx", 0, MatchKind::Exact}},
         NegotiationCase{"no preferences", {"fr", "de"}, {}, {}, {"fr", {}, {}, MatchKind::Default}},
         NegotiationCase{
             "nothing available and no default", {}, {"en"}, {}, {"", {}, {}, MatchKind::Default}}));
