@@ -7,6 +7,7 @@
 #include "tongwell/LQLanguageCarousel.h"
 #include "tongwell/LQLanguageCarouselItem.h"
 #include "tongwell/LQUtilities.h"
+#include "tongwell/LanguageChoices.h"
 #include "tongwell/Locale.h"
 #include "tongwell/Negotiation.h"
 #include "tongwell/TongwellExtensions.h"

@@ -47,5 +47,16 @@ TEST(NegotiationToolTest, FallbackChainAndUserLanguages) {
   });
 }
 
+TEST(NegotiationToolTest, LanguageChoicesAndFindLanguage) {
+  expectToolAnswers({
+      {{"language-choices", "de-AT", "nl", "xx", "--display-language", "de"},
+       R"([{"code":"nl","name":"Niederländisch","endonym":"Nederlands","codeOnly":false},)"
+       R"({"code":"de-AT","name":"Österreichisches Deutsch","endonym":"Österreichisches Deutsch","codeOnly":false},)"
+       R"({"code":"xx","name":"xx","endonym":"xx","codeOnly":true}])"},
+      {{"find-language", "deu", "--display-language", "en"}, R"(["de","de-AT","de-CH","de-DE"])"},
+      {{"find-language", " "}, "[]"},
+  });
+}
+
 }  // namespace
 }  // namespace tongwell

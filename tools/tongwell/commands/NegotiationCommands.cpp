@@ -1,5 +1,7 @@
 // Language negotiation: Accept-Language headers, the language to serve, the
-// fallback chain of a catalogue and the user's effective languages.
+// fallback chain of a catalogue and the user's effective languages; and the
+// entries and search of a language picker.
+#include <tongwell/LanguageChoices.h>
 #include <tongwell/Negotiation.h>
 
 #include <memory>
@@ -69,6 +71,39 @@ const CommandRegistration fallbackChainCommand{
 
 const CommandRegistration userLanguagesCommand{"user-languages", "The user's effective preferred languages",
                                                noArguments([] { return Json(userLanguages()); })};
+
+Json choicesJson(const std::vector<LanguageChoice>& choices) {
+  Json answer = Json::array();
+  for (const LanguageChoice& choice : choices)
+    answer.push_back({{"code", choice.code},
+                      {"name", choice.name},
+                      {"endonym", choice.endonym},
+                      {"codeOnly", choice.codeOnly}});
+  return answer;
+}
+
+const CommandRegistration languageChoicesCommand{
+    "language-choices",
+    "Language picker entries in the display language's order (default: supported languages)",
+    [](CLI::App& command) {
+      auto languages = std::make_shared<std::vector<std::string>>();
+      command.add_option("LANG", *languages, "Language identifiers");
+      auto display = std::make_shared<std::string>();
+      command.add_option("--display-language", *display, "Display language (default: the application's)");
+      return Action{[languages, display] {
+        if (languages->empty()) return choicesJson(languageChoices(*display));
+        return choicesJson(languageChoices(*languages, *display));
+      }};
+    }};
+
+const CommandRegistration findLanguageCommand{
+    "find-language", "The languages whose code or name the query finds, best first", [](CLI::App& command) {
+      auto query = std::make_shared<std::string>();
+      command.add_option("QUERY", *query, "Code or name, or the start of one")->required();
+      auto display = std::make_shared<std::string>();
+      command.add_option("--display-language", *display, "Display language (default: the application's)");
+      return Action{[query, display] { return Json(findLanguages(*query, *display)); }};
+    }};
 
 }  // namespace
 }  // namespace tongwell::tool
