@@ -9,7 +9,6 @@
 
 #include "identifiers/LikelySubtags.h"
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace {
@@ -46,13 +45,13 @@ std::optional<std::string> internal::servingCandidate(const StringList& candidat
   return match;
 }
 
-StringList TongwellExtensions::matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
-                                                                      const OptionalStringList& preferred) {
+StringList internal::matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
+                                                            const OptionalStringList& preferred) {
   StringList result;
   if (!preferred) return result;
-  const StringList candidates = internal::matchingCandidates(available.value_or(StringList{}));
+  const StringList candidates = matchingCandidates(available.value_or(StringList{}));
   for (const std::string& preference : *preferred) {
-    const std::optional<std::string> match = internal::servingCandidate(candidates, preference);
+    const std::optional<std::string> match = servingCandidate(candidates, preference);
     if (match && std::find(result.begin(), result.end(), *match) == result.end()) result.push_back(*match);
   }
   return result;

@@ -1,7 +1,8 @@
-// Which candidate the platform's matcher serves a preferred language with,
-// counted only when the two share their language or a parent relation links
-// them. Every operation that matches languages goes through here, so that
-// they never disagree on what serves what.
+// Which available languages serve preferred languages: the candidate the
+// platform's matcher picks for a preference, counted only when the two share
+// their language or a parent relation links them. Every operation that
+// matches languages goes through here, so that they never disagree on what
+// serves what.
 #ifndef TONGWELL_LANGUAGES_LANGUAGEMATCHING_H_
 #define TONGWELL_LANGUAGES_LANGUAGEMATCHING_H_
 
@@ -24,6 +25,12 @@ StringList matchingCandidates(const StringList& available);
 // language or one linked to it as parent or child (nb and no); absent when
 // no entry serves it.
 std::optional<std::string> servingCandidate(const StringList& candidates, const std::string& preference);
+
+// For each preference in order, the available entry the matcher picks for
+// it when that entry shares its language (or a parent links the two),
+// without duplicates. Empty when `preferred` is absent.
+StringList matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
+                                                  const OptionalStringList& preferred);
 
 }  // namespace tongwell::internal
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/IcuIdentifier.h"
+#include "platform/IcuText.h"
 
 namespace tongwell::internal {
 namespace {
@@ -53,7 +53,7 @@ AliasTable readThreeLetterAliases() {
 std::vector<std::string> alternateLanguageCodes(std::string_view language) {
   static const AliasTable aliases = readThreeLetterAliases();
   std::vector<std::string> codes;
-  if (!platform::internal::isInvariantIdentifierText(language)) return codes;
+  if (!platform::isIcuCode(language)) return codes;
   const std::string code(language);
   const std::string threeLetters = uloc_getISO3Language(code.c_str());
   if (!threeLetters.empty() && threeLetters != code) codes.push_back(threeLetters);

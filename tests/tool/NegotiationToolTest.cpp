@@ -53,7 +53,7 @@ TEST(NegotiationToolTest, LanguageChoicesAndFindLanguage) {
        R"([{"code":"nl","name":"Niederländisch","endonym":"Nederlands","codeOnly":false},)"
        R"({"code":"de-AT","name":"Österreichisches Deutsch","endonym":"Österreichisches Deutsch","codeOnly":false},)"
        R"({"code":"xx","name":"xx","endonym":"xx","codeOnly":true}])"},
-      {{"find-language", "deu", "--display-language", "en"}, R"(["de","de-AT","de-CH","de-DE"])"},
+      {{"find-language", "deu", "--display-language", "en"}, R"(["de","de-DE","de-AT"])"},
       {{"find-language", " "}, "[]"},
   });
 }
