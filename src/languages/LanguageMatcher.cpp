@@ -18,9 +18,7 @@ struct LanguageMatcher::State {
 namespace {
 
 StringList candidatesFor(const OptionalStringList& available) {
-  StringList candidates{internal::kNoLanguage};
-  if (available) candidates.insert(candidates.end(), available->begin(), available->end());
-  return candidates;
+  return internal::matchingCandidates(available.value_or(StringList{}));
 }
 
 }  // namespace

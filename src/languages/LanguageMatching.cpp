@@ -1,8 +1,7 @@
 // Which available languages serve a list of preferred languages. The
-// platform's matcher picks the best candidate for each preferred language,
-// all of them in one ask; its pick counts only when it shares the language,
-// or a parent relation links the two languages, so the matcher's fallback
-// answers are dropped.
+// platform's matcher picks the best candidate for each preferred language;
+// its pick counts only when it shares the language, or a parent relation
+// links the two languages, so the matcher's fallback answers are dropped.
 #include "languages/LanguageMatching.h"
 
 #include <algorithm>
@@ -11,7 +10,7 @@
 #include "identifiers/LikelySubtags.h"
 #include "platform/Services.h"
 
-namespace tongwell::internal {
+namespace tongwell {
 namespace {
 
 std::optional<std::string> languageCode(const std::string& identifier) {
@@ -22,33 +21,48 @@ std::optional<std::string> languageCode(const std::string& identifier) {
 
 bool servesLanguage(const std::string& preferredLanguage, const std::string& matchedLanguage) {
   return preferredLanguage == matchedLanguage ||
-         parentLocaleIdentifierForIdentifier(matchedLanguage) == preferredLanguage ||
-         parentLocaleIdentifierForIdentifier(preferredLanguage) == matchedLanguage;
+         internal::parentLocaleIdentifierForIdentifier(matchedLanguage) == preferredLanguage ||
+         internal::parentLocaleIdentifierForIdentifier(preferredLanguage) == matchedLanguage;
+}
+
+// Whether the matcher's pick `match` for `preference` counts.
+bool serves(const std::string& preference, const std::string& match) {
+  const std::optional<std::string> preferredLanguage = languageCode(preference);
+  const std::optional<std::string> matchedLanguage = languageCode(match);
+  return preferredLanguage && matchedLanguage && servesLanguage(*preferredLanguage, *matchedLanguage);
 }
 
 }  // namespace
 
-StringList servingChoices(const StringList& preferred,
-                          const std::vector<std::optional<std::string>>& chosen) {
+StringList internal::matchingCandidates(const StringList& available) {
+  StringList candidates{kNoLanguage};
+  candidates.insert(candidates.end(), available.begin(), available.end());
+  return candidates;
+}
+
+std::optional<std::string> internal::servingCandidate(const StringList& candidates,
+                                                      const std::string& preference) {
+  const StringList chosen = platform::services().preferredLocalizations(candidates, {preference});
+  if (chosen.empty() || !serves(preference, chosen.front())) return std::nullopt;
+  return chosen.front();
+}
+
+StringList internal::servingChoices(const StringList& preferred,
+                                    const std::vector<std::optional<std::string>>& chosen) {
   StringList result;
   for (size_t i = 0; i < preferred.size() && i < chosen.size(); ++i) {
-    if (!chosen[i]) continue;
-    const std::string& match = *chosen[i];
-    const std::optional<std::string> preferredLanguage = languageCode(preferred[i]);
-    const std::optional<std::string> matchedLanguage = languageCode(match);
-    if (!preferredLanguage || !matchedLanguage) continue;
-    if (!servesLanguage(*preferredLanguage, *matchedLanguage)) continue;
-    if (std::find(result.begin(), result.end(), match) == result.end()) result.push_back(match);
+    if (!chosen[i] || !serves(preferred[i], *chosen[i])) continue;
+    if (std::find(result.begin(), result.end(), *chosen[i]) == result.end()) result.push_back(*chosen[i]);
   }
   return result;
 }
 
-StringList matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
-                                                  const OptionalStringList& preferred) {
+// The platform answers every preference in one ask.
+StringList internal::matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
+                                                            const OptionalStringList& preferred) {
   if (!preferred || preferred->empty()) return {};
-  StringList candidates{kNoLanguage};
-  if (available) candidates.insert(candidates.end(), available->begin(), available->end());
+  const StringList candidates = matchingCandidates(available.value_or(StringList{}));
   return servingChoices(*preferred, platform::services().bestLocalizationForEach(candidates, *preferred));
 }
 
-}  // namespace tongwell::internal
+}  // namespace tongwell
