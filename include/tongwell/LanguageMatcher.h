@@ -18,9 +18,13 @@ class TONGWELL_API LanguageMatcher {
   /// Prepares matching against `available`; an absent list counts as empty.
   explicit LanguageMatcher(const OptionalStringList& available);
   ~LanguageMatcher();
+  /// A matcher sharing the other's prepared list.
   LanguageMatcher(const LanguageMatcher&);
+  /// Shares the other's prepared list.
   LanguageMatcher& operator=(const LanguageMatcher&);
+  /// Takes the other's prepared list; the other may only be assigned to or destroyed.
   LanguageMatcher(LanguageMatcher&&) noexcept;
+  /// Takes the other's prepared list; the other may only be assigned to or destroyed.
   LanguageMatcher& operator=(LanguageMatcher&&) noexcept;
 
   /// The same list as
