@@ -50,6 +50,20 @@
 #include "support/BenchSupport.h"
 #include "tongwell/TongwellExtensions.h"
 
+// Sanitizers bring allocators of their own, which the replacements of the C
+// heap below would bypass: under them the heap is not counted.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TONGWELL_BENCH_COUNTS_HEAP 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define TONGWELL_BENCH_COUNTS_HEAP 0
+#endif
+#endif
+#ifndef TONGWELL_BENCH_COUNTS_HEAP
+#define TONGWELL_BENCH_COUNTS_HEAP 1
+#endif
+
+#if TONGWELL_BENCH_COUNTS_HEAP
 // glibc's own allocator, to which the replacements below hand every call.
 extern "C" {
 void* __libc_malloc(size_t size);
@@ -60,7 +74,16 @@ void __libc_free(void* block);
 
 namespace tongwell::bench {
 namespace {
-void countBlock(void* block, int64_t sign);
+
+// The C heap's blocks counted while a first call runs (see malloc below).
+std::atomic<bool> countingHeap{false};
+std::atomic<int64_t> heapBalance{0};
+
+void countBlock(void* block, int64_t sign) {
+  if (block != nullptr && countingHeap.load(std::memory_order_relaxed))
+    heapBalance.fetch_add(sign * static_cast<int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
+}
+
 }  // namespace
 }  // namespace tongwell::bench
 
@@ -90,6 +113,7 @@ extern "C" void free(void* block) noexcept {
   tongwell::bench::countBlock(block, -1);
   __libc_free(block);
 }
+#endif  // TONGWELL_BENCH_COUNTS_HEAP
 
 namespace tongwell::bench {
 namespace {
@@ -98,15 +122,6 @@ using platform::BundlePtr;
 using platform::internal::Share;
 
 // ---- Heap held ---------------------------------------------------------------
-
-// The C heap's blocks counted while a first call runs (see malloc below).
-std::atomic<bool> countingHeap{false};
-std::atomic<int64_t> heapBalance{0};
-
-void countBlock(void* block, int64_t sign) {
-  if (block != nullptr && countingHeap.load(std::memory_order_relaxed))
-    heapBalance.fetch_add(sign * static_cast<int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
-}
 
 // What each kept structure holds after its first call, by name.
 std::map<std::string, double, std::less<>>& heldBytes() {
@@ -118,12 +133,16 @@ std::map<std::string, double, std::less<>>& heldBytes() {
 // what the first call leaves held.
 void measureHeld(const std::string& name, const std::function<void()>& warmUp,
                  const std::function<void()>& firstCall) {
+#if TONGWELL_BENCH_COUNTS_HEAP
   warmUp();
   heapBalance = 0;
   countingHeap = true;
   firstCall();
   countingHeap = false;
   heldBytes()[name] = static_cast<double>(heapBalance.load());
+#else
+  static_cast<void>(name), static_cast<void>(warmUp), static_cast<void>(firstCall);
+#endif
 }
 
 // Stops the benchmark unless the per-call form answers as the kept state
