@@ -16,8 +16,14 @@ std::optional<std::string> utf8(const icu::UnicodeString& text) {
 
 }  // namespace
 
+icu::Locale pickerLocale(std::string_view displayLanguage) {
+  // The empty identifier is ICU's root, whose names are only codes.
+  if (displayLanguage.empty()) return icu::Locale::getDefault();
+  return platform::internal::icuLocale(displayLanguage).value_or(icu::Locale::getDefault());
+}
+
 PickerNames::PickerNames(std::string_view displayLanguage) {
-  const icu::Locale locale = platform::internal::icuLocale(displayLanguage).value_or(icu::Locale::getRoot());
+  const icu::Locale locale = pickerLocale(displayLanguage);
   std::array<UDisplayContext, 4> contexts{UDISPCTX_DIALECT_NAMES, UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU,
                                           UDISPCTX_LENGTH_FULL, UDISPCTX_NO_SUBSTITUTE};
   const auto size = static_cast<int32_t>(contexts.size());

@@ -13,10 +13,14 @@
 
 namespace tongwell::internal {
 
+// The ICU locale of a display language; ICU's default locale for an empty or
+// unreadable one.
+icu::Locale pickerLocale(std::string_view displayLanguage);
+
 // Names in one display language; the ICU object is opened once and kept.
 class PickerNames {
  public:
-  // For an unreadable display language, ICU's root names.
+  // For an empty or unreadable display language, ICU's default locale's names.
   explicit PickerNames(std::string_view displayLanguage);
 
   // The name of `language` (either separator form), with the codes of

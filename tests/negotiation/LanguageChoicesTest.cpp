@@ -34,6 +34,15 @@ TEST(LanguageChoicesTest, NamesEndonymsAndCodeOnlyEntries) {
             }));
 }
 
+TEST(LanguageChoicesTest, AnUnreadableDisplayLanguageStillNames) {
+  for (const char* display : {"xx-!", "\xff", "en-"}) {
+    const std::vector<LanguageChoice> choices = languageChoices(std::vector<std::string>{"fr"}, display);
+    ASSERT_EQ(choices.size(), 1u);
+    EXPECT_FALSE(choices[0].codeOnly) << display;
+    EXPECT_EQ(choices[0].endonym, "Français");
+  }
+}
+
 TEST(LanguageChoicesTest, SharedNamesGetWhatTellsThemApart) {
   // Hebrew under its old and its new code share every subtag, so only the
   // code tells them apart; the others keep their names.
