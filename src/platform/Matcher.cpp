@@ -1,6 +1,7 @@
 // Localization matching on icu::LocaleMatcher and CLDR's language-matching
-// data. A matcher is built per call, from the caller's own lists; each thread
-// only remembers the last list that served none of its preferences.
+// data. Each thread keeps the matcher over the last available list it
+// matched against, and remembers the last list that served none of its
+// preferences.
 #include <unicode/localematcher.h>
 
 #include <algorithm>
@@ -139,6 +140,26 @@ class UnservedList {
   std::vector<std::string> available_;
 };
 
+// The matcher over the last available list that the calling thread matched
+// preferences against. Callers ask about one preference at a time against
+// the same list (each preferred language in turn, each range of a header),
+// and building ICU's matcher is most of the cost of a match.
+struct KeptMatcher {
+  std::vector<std::string> available;
+  ReadableLocales supported;
+  std::optional<icu::LocaleMatcher> matcher;
+};
+
+const KeptMatcher& keptMatcher(const std::vector<std::string>& available) {
+  thread_local KeptMatcher kept;
+  if (kept.matcher && kept.available == available) return kept;
+  kept.matcher.reset();
+  kept.supported = readable(available, /*distinct=*/true);
+  if (!kept.supported.locales.empty()) kept.matcher = buildMatcher(kept.supported.locales);
+  kept.available = available;
+  return kept;
+}
+
 }  // namespace
 
 std::optional<std::string> Services::mostPreferredLanguage(const std::vector<std::string>& candidates,
@@ -167,13 +188,10 @@ std::vector<std::string> Services::preferredLocalizations(const std::vector<std:
   // Without a preference that ICU can read nothing is served, and the long
   // available lists need not be read at all.
   const ReadableLocales desired = readable(preferences, /*distinct=*/false);
-  std::optional<icu::LocaleMatcher> matcher;
-  ReadableLocales supported;
-  if (!desired.locales.empty()) supported = readable(available, /*distinct=*/true);
-  if (!supported.locales.empty()) matcher = buildMatcher(supported.locales);
-  if (matcher) {
+  const KeptMatcher* kept = desired.locales.empty() ? nullptr : &keptMatcher(available);
+  if (kept != nullptr && kept->matcher) {
     for (const icu::Locale* preference : desired.locales) {
-      const std::vector<size_t> serving = servingEntries(*matcher, supported, *preference);
+      const std::vector<size_t> serving = servingEntries(*kept->matcher, kept->supported, *preference);
       if (serving.empty()) continue;
       // Each position is a distinct entry's first occurrence.
       std::vector<std::string> result;
