@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/IcuIdentifier.h"
+#include "platform/Services.h"
 
 namespace tongwell::internal {
 namespace {
@@ -62,13 +63,14 @@ std::optional<std::string> PickerNames::scriptName(const std::string& script) co
 }
 
 std::optional<std::string> endonym(std::string_view language) {
-  const std::optional<std::string> identifier = platform::internal::icuIdentifier(language);
-  if (!identifier) return std::nullopt;
+  // A deprecated code ("iw", "mo") is named as its current one.
+  const std::optional<std::string> canonical = platform::services().canonicalLanguageIdentifier(language);
+  if (!canonical) return std::nullopt;
   // ICU's own name for a language it has no data for comes from its default
   // locale, so it is no endonym.
-  if (platform::internal::knownLocale(icu::Locale(identifier->c_str()).getLanguage()) == nullptr)
-    return std::nullopt;
-  return PickerNames(language).name(language);
+  const std::string base = platform::services().componentsFromIdentifier(*canonical).language;
+  if (platform::internal::knownLocale(base) == nullptr) return std::nullopt;
+  return PickerNames(*canonical).name(*canonical);
 }
 
 }  // namespace tongwell::internal

@@ -24,11 +24,13 @@ TEST(LanguageChoicesTest, SortsByTheDisplayLanguagesCollation) {
 }
 
 TEST(LanguageChoicesTest, NamesEndonymsAndCodeOnlyEntries) {
-  const std::vector<std::string> languages{"de-AT", "fr", "xx", "en-XY", "de-AT"};
+  // A deprecated code is named as its current one ("iw" as "he").
+  const std::vector<std::string> languages{"de-AT", "fr", "xx", "en-XY", "de-AT", "iw"};
   EXPECT_EQ(languageChoices(languages, "de"),
             (std::vector<LanguageChoice>{
                 {"en-XY", "Englisch (XY)", "English (XY)", false},
                 {"fr", "Französisch", "Français", false},
+                {"iw", "Hebräisch", "עברית", false},
                 {"de-AT", "Österreichisches Deutsch", "Österreichisches Deutsch", false},
                 {"xx", "xx", "xx", true},
             }));
