@@ -15,6 +15,16 @@ std::optional<std::string> utf8(const icu::UnicodeString& text) {
   return result;
 }
 
+// ICU's names in `locale` as a picker shows them; with `substitute`, the
+// code stands in for a subtag ICU cannot name.
+std::unique_ptr<icu::LocaleDisplayNames> openNames(const icu::Locale& locale, bool substitute) {
+  std::array<UDisplayContext, 4> contexts{UDISPCTX_DIALECT_NAMES, UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU,
+                                          UDISPCTX_LENGTH_FULL,
+                                          substitute ? UDISPCTX_SUBSTITUTE : UDISPCTX_NO_SUBSTITUTE};
+  return std::unique_ptr<icu::LocaleDisplayNames>(icu::LocaleDisplayNames::createInstance(
+      locale, contexts.data(), static_cast<int32_t>(contexts.size())));
+}
+
 }  // namespace
 
 icu::Locale pickerLocale(std::string_view displayLanguage) {
@@ -23,15 +33,8 @@ icu::Locale pickerLocale(std::string_view displayLanguage) {
   return platform::internal::icuLocale(displayLanguage).value_or(icu::Locale::getDefault());
 }
 
-PickerNames::PickerNames(std::string_view displayLanguage) {
-  const icu::Locale locale = pickerLocale(displayLanguage);
-  std::array<UDisplayContext, 4> contexts{UDISPCTX_DIALECT_NAMES, UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU,
-                                          UDISPCTX_LENGTH_FULL, UDISPCTX_NO_SUBSTITUTE};
-  const auto size = static_cast<int32_t>(contexts.size());
-  names_.reset(icu::LocaleDisplayNames::createInstance(locale, contexts.data(), size));
-  contexts.back() = UDISPCTX_SUBSTITUTE;
-  substituting_.reset(icu::LocaleDisplayNames::createInstance(locale, contexts.data(), size));
-}
+PickerNames::PickerNames(std::string_view displayLanguage)
+    : locale_(pickerLocale(displayLanguage)), names_(openNames(locale_, /*substitute=*/false)) {}
 
 std::optional<std::string> PickerNames::name(std::string_view language) const {
   const std::optional<std::string> identifier = platform::internal::icuIdentifier(language);
@@ -43,7 +46,10 @@ std::optional<std::string> PickerNames::name(std::string_view language) const {
   const icu::Locale locale(identifier->c_str());
   icu::UnicodeString languageName;
   names_->languageDisplayName(locale.getLanguage(), languageName);
-  if (!substituting_ || !utf8(languageName)) return std::nullopt;
+  if (!utf8(languageName)) return std::nullopt;
+  // Opened only for the few names that need it.
+  if (!substituting_) substituting_ = openNames(locale_, /*substitute=*/true);
+  if (!substituting_) return std::nullopt;
   substituting_->localeDisplayName(identifier->c_str(), text);
   return utf8(text);
 }

@@ -33,8 +33,10 @@ class PickerNames {
   std::optional<std::string> scriptName(const std::string& script) const;
 
  private:
-  std::unique_ptr<icu::LocaleDisplayNames> names_;         // nothing for what has no name
-  std::unique_ptr<icu::LocaleDisplayNames> substituting_;  // the code for what has no name
+  icu::Locale locale_;
+  std::unique_ptr<icu::LocaleDisplayNames> names_;  // nothing for what has no name
+  // The code for what has no name; opened at the first name that needs it.
+  mutable std::unique_ptr<icu::LocaleDisplayNames> substituting_;
 };
 
 // The name of `language` in itself ("Deutsch"); absent as for
