@@ -26,6 +26,7 @@ struct LanguageChoice {
   std::string endonym;
   /// No data names the language: `name` (and `endonym`) is only the code.
   bool codeOnly = false;
+  /// Equal when every field is.
   friend bool operator==(const LanguageChoice&, const LanguageChoice&) = default;
 };
 

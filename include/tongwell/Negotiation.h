@@ -24,6 +24,7 @@ namespace tongwell {
 struct LanguageRange {
   std::string range;  ///< hyphen form in conventional case ("fr-CH", "zh-Hant-HK"), or "*"
   double weight = 1;  ///< in (0, 1]
+  /// Equal when every field is.
   friend bool operator==(const LanguageRange&, const LanguageRange&) = default;
 };
 
@@ -79,7 +80,9 @@ struct Negotiation {
   /// The position of that preference in the list, or the range's position
   /// in the header's weight order; absent with the preference.
   std::optional<std::size_t> preferenceIndex;
+  /// How closely the language serves the preference.
   MatchKind kind = MatchKind::Default;
+  /// Equal when every field is.
   friend bool operator==(const Negotiation&, const Negotiation&) = default;
 };
 
