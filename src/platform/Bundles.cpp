@@ -10,21 +10,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/IcuHandles.h"
 #include "platform/IcuIdentifier.h"
+#include "platform/IcuText.h"
 #include "platform/ResourceFileCheck.h"
 #include "platform/Services.h"
 
 namespace tongwell::platform {
 namespace {
-
-struct BundleCloser {
-  void operator()(UResourceBundle* bundle) const { ures_close(bundle); }
-};
-using BundlePtr = std::unique_ptr<UResourceBundle, BundleCloser>;
-
-struct EnumerationCloser {
-  void operator()(UEnumeration* enumeration) const { uenum_close(enumeration); }
-};
 
 // An absolute directory named by the environment; relative values, and all
 // values in a set-user-ID or set-group-ID process, are ignored.
@@ -95,8 +88,7 @@ std::vector<std::string> Services::bundleLocalizations(const Bundle& bundle) con
   const std::optional<std::string> directory = realDirectory(bundle);
   if (!directory || !internal::bundleFilesAreSound(*directory, "res_index")) return {};
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UEnumeration, EnumerationCloser> locales(
-      ures_openAvailableLocales(icuPath(*directory).c_str(), &status));
+  EnumerationPtr locales(ures_openAvailableLocales(icuPath(*directory).c_str(), &status));
   if (U_FAILURE(status) || !locales) return {};
   std::vector<std::string> result;
   int32_t length = 0;
@@ -120,7 +112,7 @@ std::optional<std::string> Services::bundleLocalizedString(const Bundle& bundle,
                                                            std::string_view localization) const {
   const std::optional<std::string> directory =
       bundle.path().empty() ? std::optional<std::string>("") : realDirectory(bundle);
-  if (!directory || !internal::isInvariantIdentifierText(key)) return std::nullopt;
+  if (!directory || !isIcuInvariantText(key)) return std::nullopt;
   std::optional<std::string> name;
   if (localization.empty()) {
     // No localization named: the bundle's best one for the user's languages.
