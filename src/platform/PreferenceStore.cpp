@@ -132,6 +132,13 @@ const nlohmann::json& valueOf(const nlohmann::json& document, std::string_view k
   return *found;
 }
 
+// The whole file parsed. The parser ends its input at a NUL byte, which no
+// JSON text holds, so a file holding one is malformed rather than cut short.
+nlohmann::json parsedDocument(const std::string& content) {
+  if (content.find('\0') != std::string::npos) return nlohmann::json(nlohmann::json::value_t::discarded);
+  return nlohmann::json::parse(content, nullptr, /*allow_exceptions=*/false);
+}
+
 timespec currentTime() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
@@ -157,7 +164,7 @@ class ParsedFiles {
     FileIdentity identity{};
     const std::optional<std::string> content = readSmallFile(file, identity);
     if (!content) return noValue();
-    entry.document = nlohmann::json::parse(*content, nullptr, /*allow_exceptions=*/false);
+    entry.document = parsedDocument(*content);
     if (content->size() <= kMaxKeptFileSize && isSettled(identity.changed, now)) {
       entry.file = file;
       entry.identity = identity;

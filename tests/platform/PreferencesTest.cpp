@@ -73,12 +73,39 @@ TEST_F(PreferencesTest, BadFilesAndValuesAreAbsent) {
       {"list holds a list", R"({"FerrowLanguages": [["fr"]]})"},
       {"string holds a NUL", R"({"FerrowLanguages": ["fr\u0000CA"]})"},
       {"malformed UTF-8", "{\"FerrowLanguages\": [\"fr\xff\"]}"},
+      {"JSON then a NUL and more", std::string("{\"FerrowLanguages\": [\"fr\"]}\0{{{ not json", 39)},
+      {"JSON then a NUL", std::string("{\"FerrowLanguages\": [\"fr\"]}\0", 28)},
+      {"JSON then more JSON", R"({"FerrowLanguages": ["fr"]} {})"},
   };
   for (const auto& [name, json] : rows) {
     writeUser(json);
     EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt) << name;
     EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), std::nullopt) << name;
   }
+}
+
+TEST_F(PreferencesTest, WhitespaceAroundTheObjectIsAllowed) {
+  writeUser(" \n\t{\"FerrowLanguages\": [\"fr\"]}\r\n  ");
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"fr"});
+}
+
+TEST_F(PreferencesTest, ALongLanguageListKeepsTheFirstOfEachLanguageInOrder) {
+  // 400,000 distinct entries, then each of them again: de-duplication that
+  // compared every entry with those before it would take many minutes.
+  constexpr int kDistinct = 400'000;
+  std::string list;
+  List expected;
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kDistinct; ++i) {
+      const std::string variant = "v" + std::to_string(100'000 + i);
+      list += "fr_FR_" + variant + ":";
+      if (round == 0) expected.push_back("fr-FR-" + variant);
+    }
+  }
+  testing::ScopedEnvironment scoped;
+  scoped.set("LANGUAGE", list);
+  scoped.set("LANG", "fr_FR.UTF-8");
+  EXPECT_EQ(real().userPreferredLanguages(), expected);
 }
 
 TEST_F(PreferencesTest, MissingFileIsAbsent) {
