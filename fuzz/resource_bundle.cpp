@@ -7,6 +7,11 @@
 // ICU keeps every bundle it opens for the life of the process, keyed by its
 // path, so an input that passes the check is written to a directory of its
 // own (or ICU would answer from the earlier file); the others share one.
+// Each kept bundle holds a memory mapping per file, and a process has some
+// 65,000: only the localization whose files hold the input is read, and
+// after kFreshDirectories inputs that reached ICU the rest share the one
+// directory too (there the check still runs on each input, and ICU answers
+// from the files it kept).
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,6 +30,7 @@ namespace fs = std::filesystem;
 using namespace tongwell;
 
 constexpr const char* kFiles[] = {"res_index", "root", "en", "fr", "fr_CA"};
+constexpr size_t kFreshDirectories = 12000;
 
 // The sound files, compiled by the build from fuzz/resource_bundle/*.txt.
 const std::map<std::string, std::string>& soundFiles() {
@@ -58,15 +64,17 @@ void writeBundle(const fs::path& directory, std::string_view replaced, std::stri
   }
 }
 
-void readBundle(const Bundle& bundle) {
+// Reads what the localization whose chain holds `replaced` offers.
+void readBundle(const Bundle& bundle, std::string_view replaced) {
   const platform::Services& services = platform::services();
-  services.bundleLocalizations(bundle);
-  for (const char* localization : {"", "en", "fr_CA", "root"}) {
-    for (const char* key : {"greeting", "farewell", "same", "long", "nested"}) {
-      services.bundleLocalizedString(bundle, key, localization);
-    }
+  if (replaced == "res_index") {
+    services.bundleLocalizations(bundle);
+    return;
   }
-  TongwellExtensions::localizedStringInDeviceLanguageForKey(bundle, "greeting");
+  for (const char* key : {"greeting", "farewell", "same", "long", "nested", "numbers"}) {
+    services.bundleLocalizedString(bundle, key, replaced);
+  }
+  if (replaced == "en") TongwellExtensions::localizedStringInDeviceLanguageForKey(bundle, "greeting");
 }
 
 }  // namespace
@@ -83,10 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view contents = fuzz::asText(data, size);
   const char* replaced = kFiles[size % std::size(kFiles)];
   const bool sound = platform::internal::checkResourceBytes(contents).sound;
-  const fs::path directory = sound ? base / std::to_string(fresh++) : base / "shared";
+  const bool ownDirectory = sound && fresh < kFreshDirectories;
+  const fs::path directory = ownDirectory ? base / std::to_string(fresh++) : base / "shared";
   writeBundle(directory, replaced, contents);
-  readBundle(Bundle(directory.string()));
+  readBundle(Bundle(directory.string()), replaced);
   // ICU keeps its mappings of the files once they are gone.
-  if (sound) fs::remove_all(directory);
+  if (ownDirectory) fs::remove_all(directory);
   return 0;
 }
