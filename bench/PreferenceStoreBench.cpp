@@ -4,8 +4,6 @@
 // every change seen at once would write: read the whole file and parse it
 // with nlohmann-json on every call.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +23,7 @@ namespace fs = std::filesystem;
 using platform::internal::PreferenceLevel;
 
 // A user's configuration directory of its own holding a preference file of
-// about `size` bytes, written once and left to settle.
+// about `size` bytes.
 class PreferenceFile {
  public:
   explicit PreferenceFile(size_t size) {
@@ -40,10 +38,6 @@ class PreferenceFile {
     std::ofstream(file_, std::ios::binary) << json;
     previous_ = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
     setenv("XDG_CONFIG_HOME", directory_.c_str(), 1);
-    // The store keeps nothing of a file changed in the last two seconds.
-    const fs::file_time_type old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    fs::last_write_time(file_, old);
-    sleep(3);
   }
   ~PreferenceFile() {
     setenv("XDG_CONFIG_HOME", previous_.c_str(), 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "identifiers/Normalization.h"
+#include "platform/ReducedIdentifier.h"
 #include "platform/Services.h"
 
 namespace tongwell::internal {
@@ -26,8 +27,9 @@ DisplayNamesHandle openDisplayNames(const OptionalString& displayLanguage, UDisp
   UDisplayContext contexts[] = {UDISPCTX_STANDARD_NAMES, capitalization, length};
   // Without a display language ICU's default locale is asked on purpose; a
   // null pointer would mean the same, but this says so.
-  const char* locale = displayLanguage ? displayLanguage->c_str() : uloc_getDefault();
-  return DisplayNamesHandle(uldn_openForContext(locale, contexts, 3, status));
+  const std::string locale =
+      displayLanguage ? platform::internal::reducedIcuIdentifier(*displayLanguage, {}) : uloc_getDefault();
+  return DisplayNamesHandle(uldn_openForContext(locale.c_str(), contexts, 3, status));
 }
 
 std::string utf8FromUtf16(const UChar* units, int32_t length) {
