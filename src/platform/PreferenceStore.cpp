@@ -206,6 +206,11 @@ std::optional<std::vector<std::string>> storedList(PreferenceLevel level, std::s
   return result;
 }
 
+std::optional<std::vector<std::string>> storedListOfUserOrHost(std::string_view key) {
+  if (auto value = storedList(PreferenceLevel::kUser, key)) return value;
+  return storedList(PreferenceLevel::kHost, key);
+}
+
 std::optional<std::string> storedString(PreferenceLevel level, std::string_view key) {
   const std::shared_ptr<const ParsedFile> file = storedFile(level);
   const nlohmann::json& value = storedValue(file, key);
