@@ -29,6 +29,11 @@ std::string readFile(const std::filesystem::path& path) {
 
 ToolResult runTool(const std::vector<std::string>& arguments,
                    const std::map<std::string, std::string>& environment) {
+  return runToolWithStreams(arguments, ToolStreams{}, environment);
+}
+
+ToolResult runToolWithStreams(const std::vector<std::string>& arguments, const ToolStreams& streams,
+                              const std::map<std::string, std::string>& environment) {
   TemporaryDirectory scratch;
   std::map<std::string, std::string> variables = {
       {"PATH", "/usr/bin:/bin"},
@@ -48,11 +53,17 @@ ToolResult runTool(const std::vector<std::string>& arguments,
   for (auto& entry : envStrings) envp.push_back(entry.data());
   envp.push_back(nullptr);
 
-  const auto outPath = scratch.path() / "stdout";
+  const std::filesystem::path outPath =
+      streams.outputPath.empty() ? scratch.path() / "stdout" : std::filesystem::path(streams.outputPath);
   const auto errPath = scratch.path() / "stderr";
+  std::string inPath = streams.inputPath.empty() ? "/dev/null" : streams.inputPath;
+  if (!streams.input.empty()) {
+    inPath = (scratch.path() / "stdin").string();
+    std::ofstream(inPath, std::ios::binary) << streams.input;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -66,7 +77,7 @@ ToolResult runTool(const std::vector<std::string>& arguments,
     if (WIFEXITED(waitStatus)) result.status = WEXITSTATUS(waitStatus);
   }
   posix_spawn_file_actions_destroy(&actions);
-  result.out = readFile(outPath);
+  if (streams.outputPath.empty()) result.out = readFile(outPath);
   result.err = readFile(errPath);
   return result;
 }

@@ -20,6 +20,18 @@ struct ToolResult {
 ToolResult runTool(const std::vector<std::string>& arguments,
                    const std::map<std::string, std::string>& environment = {});
 
+// Where the tool's standard streams come from and go to, beyond the defaults
+// of runTool (input from /dev/null, output captured).
+struct ToolStreams {
+  std::string input{};       // written to a file that becomes standard input
+  std::string inputPath{};   // else this path is standard input (a directory makes reading fail)
+  std::string outputPath{};  // else standard output is captured; "/dev/full" makes writing fail
+};
+
+// Runs the tool as runTool does, with the streams of `streams`.
+ToolResult runToolWithStreams(const std::vector<std::string>& arguments, const ToolStreams& streams,
+                              const std::map<std::string, std::string>& environment = {});
+
 // A command line, the standard output it must print (without the final
 // newline) and the environment to run it in.
 struct ToolAnswer {
