@@ -2,8 +2,11 @@
 // program's own.
 //
 // The localization chosen for each bundle is remembered in one process-wide
-// cache: the preference read and the matching run once per bundle, and a
-// later change of the global list is seen only by bundles without an entry.
+// cache of the 64 bundles used most recently: the preference read and the
+// matching run once per bundle while it stays there, and a later change of
+// the global list is seen only by bundles without an entry.
+#include "languages/LocalizedStrings.h"
+
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,13 +15,12 @@
 #include "languages/SystemLanguages.h"
 #include "platform/Facilities.h"
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace {
 
-// Enough for every bundle a process reads; beyond that the oldest entry is
-// forgotten and chosen again at its next use.
+// Enough for every bundle a process reads; beyond that the entry used least
+// recently is forgotten and chosen again at its next use.
 constexpr size_t kCacheCapacity = 64;
 
 // Bundles are told apart by their resource directory.
@@ -59,8 +61,7 @@ std::optional<std::string> preferredLocalization(const Bundle& bundle) {
 
 }  // namespace
 
-OptionalString TongwellExtensions::localizedStringInDeviceLanguageForKey(const Bundle& receiver,
-                                                                         StringArg key) {
+OptionalString internal::localizedStringInDeviceLanguageForKey(const Bundle& receiver, StringArg key) {
   if (!key) return std::nullopt;
   const std::optional<std::string> localization = preferredLocalization(receiver);
   // The string itself is read outside the lock. Without a localization the

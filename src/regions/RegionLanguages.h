@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "data/RegionLanguageData.h"
-#include "tongwell/TongwellExtensions.h"
+#include "tongwell/Codes.h"
 #include "tongwell/types.h"
 
 namespace tongwell::internal {
@@ -30,6 +30,11 @@ namespace tongwell::internal {
 OptionalStringList languagesForRegion(StringArg region, StringArg subdivision,
                                       RegionLanguageThreshold threshold);
 
+// The languages of a region or subdivision at `threshold`, narrowed by
+// `filter` to the system or keyboard languages; absent as above.
+OptionalStringList languagesForRegion(StringArg region, StringArg subdivision,
+                                      RegionLanguageThreshold threshold, RegionLanguageFilter filter);
+
 // The smallest share that counts at `threshold`: 0.05 for Minimum, 0.6 for
 // Popular, 0.0 for All and for every other value.
 double minimumShareForThreshold(RegionLanguageThreshold threshold);
@@ -39,9 +44,6 @@ double minimumShareForThreshold(RegionLanguageThreshold threshold);
 // lookup is exact: callers pass upper-case codes.
 std::optional<data::RegionLanguageEntry> regionLanguageDataForRegionCode(std::string_view regionCode,
                                                                          StringArg subdivisionCode);
-
-// The whole RegionLanguageData table, in ascending order of region.
-std::span<const data::RegionLanguageRegion> regionLanguageData();
 
 // The languages for which keyboards exist, in the table's order and exactly as
 // stored ("ff_Adlm" keeps its underscore).
