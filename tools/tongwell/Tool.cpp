@@ -107,7 +107,9 @@ std::string exampleFooter(const Command& command) {
     indented += "  " + output.substr(start, end - start) + "\n";
     start = end + 1;
   }
-  return "Example:\n  $ " + exampleCommandLine(*example) + "\n" + indented;
+  return "Every command also takes --text, --pretty and --exit-status (see tongwell --help).\n\nExample:\n  "
+         "$ " +
+         exampleCommandLine(*example) + "\n" + indented;
 }
 
 // The names an unexpected option could have meant: the command's and the global ones.
@@ -134,6 +136,20 @@ std::string parseErrorMessage(const CLI::ParseError& error, const CLI::App& app,
   return oneLine(error.what()) + help;
 }
 
+// Shows what an option's value is instead of CLI11's "TEXT": positionals
+// are named already, and string options by what they hold.
+void nameValues(CLI::App& command) {
+  static const std::pair<const char*, const char*> kValueNames[] = {
+      {"display-language", "LANG"}, {"locale", "ID"}, {"bundle", "DIR"}, {"subdivision", "CODE"}};
+  for (CLI::Option* option : command.get_options({})) {
+    if (option->get_type_name() != "TEXT") continue;
+    if (option->get_positional()) option->type_name("");
+    for (const auto& [name, value] : kValueNames) {
+      if (option->check_lname(name)) option->type_name(value);
+    }
+  }
+}
+
 }  // namespace
 
 // The parser of some commands, with the actions their setups returned.
@@ -144,6 +160,7 @@ struct CommandLine {
   std::vector<std::pair<const CLI::App*, std::pair<const Command*, Action>>> actions;
 
   explicit CommandLine(const std::vector<const Command*>& commands) {
+    app->get_formatter()->label("SUBCOMMAND", "COMMAND");
     app->set_help_flag("-h,--help", "Show this help; after a command, that command's help");
     for (const GlobalFlag& flag : kGlobalFlags)
       app->add_flag(flag.name, output.*flag.field, flag.description);
@@ -154,8 +171,10 @@ struct CommandLine {
     app->footer(kFooter);
     for (const Command* command : commands) {
       CLI::App* sub = app->add_subcommand(command->name, command->summary);
+      sub->group("Commands");
       sub->footer(exampleFooter(*command));
       actions.emplace_back(sub, std::make_pair(command, command->setup(*sub)));
+      nameValues(*sub);
     }
   }
 };
