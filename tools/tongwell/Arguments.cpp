@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -52,7 +53,7 @@ std::shared_ptr<OptionalOption> addRegionOption(CLI::App& command, const std::st
 
 std::optional<std::vector<std::string>> ListOption::get() const {
   if (option == nullptr || option->count() == 0) return std::nullopt;
-  return splitList(value);
+  return splitTrimmedList(value);
 }
 
 std::shared_ptr<ListOption> addListOption(CLI::App& command, const std::string& name,
@@ -61,7 +62,7 @@ std::shared_ptr<ListOption> addListOption(CLI::App& command, const std::string& 
   holder->option = command.add_option(name, holder->value, description + " (comma-separated)");
   holder->option->type_name("LIST")->check(CLI::Validator(
       [](std::string& text) {
-        return splitList(text) ? std::string() : "an empty item in the list '" + text + "'";
+        return splitTrimmedList(text) ? std::string() : "an empty item in the list '" + text + "'";
       },
       "", "list"));
   return holder;
@@ -73,7 +74,7 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-std::optional<std::vector<std::string>> splitList(std::string_view text) {
+std::optional<std::vector<std::string>> splitTrimmedList(std::string_view text) {
   std::vector<std::string> items;
   if (trimmed(text).empty()) return items;
   size_t start = 0;
@@ -84,6 +85,17 @@ std::optional<std::vector<std::string>> splitList(std::string_view text) {
     if (item.empty()) return std::nullopt;
     items.emplace_back(item);
     if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return items;
+}
+
+std::vector<std::string> splitList(std::string_view text) {
+  std::vector<std::string> items;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    if (const std::string_view item = trimmed(text.substr(start, comma - start)); !item.empty())
+      items.emplace_back(item);
     start = comma + 1;
   }
   return items;

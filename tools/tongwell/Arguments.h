@@ -39,7 +39,10 @@ std::shared_ptr<ListOption> addListOption(CLI::App& command, const std::string& 
 
 // Splits "a, b,c" into its trimmed items; the empty (or blank) text is the
 // empty list. Absent when an item is empty.
-std::optional<std::vector<std::string>> splitList(std::string_view text);
+std::optional<std::vector<std::string>> splitTrimmedList(std::string_view text);
+
+// The same, leaving out empty items.
+std::vector<std::string> splitList(std::string_view text);
 
 // `text` without surrounding ASCII whitespace.
 std::string_view trimmed(std::string_view text);
