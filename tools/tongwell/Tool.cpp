@@ -107,9 +107,9 @@ std::string exampleFooter(const Command& command) {
     indented += "  " + output.substr(start, end - start) + "\n";
     start = end + 1;
   }
-  return "Every command also takes --text, --pretty and --exit-status (see tongwell --help).\n\nExample:\n  "
-         "$ " +
-         exampleCommandLine(*example) + "\n" + indented;
+  const std::string note =
+      "Every command also takes --text, --pretty and --exit-status (see tongwell --help).\n";
+  return note + "\nExample:\n  $ " + exampleCommandLine(*example) + "\n" + indented;
 }
 
 // The names an unexpected option could have meant: the command's and the global ones.
@@ -121,19 +121,18 @@ std::vector<std::string> optionNames(const CLI::App& command) {
   return names;
 }
 
+// CLI11's message on one line; an unknown option is named with the nearest
+// known one.
 std::string parseErrorMessage(const CLI::ParseError& error, const CLI::App& app, const Command& command) {
   const std::string help = " (see tongwell help " + command.name + ")";
-  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-    for (const std::string& extra : app.remaining()) {
-      if (extra.starts_with("-")) {
-        const CLI::App* sub = app.get_subcommands().empty() ? &app : app.get_subcommands().front();
-        return "unknown option '" + extra + "' of " + command.name + didYouMean(extra, optionNames(*sub)) +
-               help;
-      }
-    }
-    return oneLine(error.what()) + help;
-  }
-  return oneLine(error.what()) + help;
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) == nullptr) return oneLine(error.what()) + help;
+  const std::vector<std::string> extras = app.remaining();
+  const auto option =
+      std::find_if(extras.begin(), extras.end(), [](const auto& extra) { return extra.starts_with("-"); });
+  if (option == extras.end()) return oneLine(error.what()) + help;
+  const CLI::App* sub = app.get_subcommands().empty() ? &app : app.get_subcommands().front();
+  return "unknown option '" + *option + "' of " + command.name + didYouMean(*option, optionNames(*sub)) +
+         help;
 }
 
 // Shows what an option's value is instead of CLI11's "TEXT": positionals
@@ -156,8 +155,8 @@ void nameValues(CLI::App& command) {
 struct CommandLine {
   std::unique_ptr<CLI::App> app = std::make_unique<CLI::App>(kDescription, "tongwell");
   OutputOptions output;
-  bool versionAsked = false;  // read before the parser is built; here for help
-  std::vector<std::pair<const CLI::App*, std::pair<const Command*, Action>>> actions;
+  bool versionAsked = false;    // read before the parser is built; here for help
+  std::vector<Action> actions;  // one a command, in the order given
 
   explicit CommandLine(const std::vector<const Command*>& commands) {
     app->get_formatter()->label("SUBCOMMAND", "COMMAND");
@@ -173,7 +172,7 @@ struct CommandLine {
       CLI::App* sub = app->add_subcommand(command->name, command->summary);
       sub->group("Commands");
       sub->footer(exampleFooter(*command));
-      actions.emplace_back(sub, std::make_pair(command, command->setup(*sub)));
+      actions.push_back(command->setup(*sub));
       nameValues(*sub);
     }
   }
@@ -256,7 +255,7 @@ Evaluation evaluate(const std::vector<std::string>& arguments) {
     return evaluation;
   }
   try {
-    evaluation.answer = line.actions.front().second.second();
+    evaluation.answer = line.actions.front()();
   } catch (const UsageError& error) {
     return usageError(error.what() + std::string(" (see tongwell help ") + command->name + ")");
   }
