@@ -38,10 +38,16 @@ constexpr CommandExample kExamples[] = {
     {"equivalent", "equivalent --locale en en-Latn-US", "true"},
     {"exemplar", "exemplar ja ru", "[\"あア児竃\",\"Б\"]"},
     {"exemplar-region", "exemplar-region fr", "\"FR\""},
+    {"fallback-chain", "fallback-chain pt-AO", "[\"pt-AO\",\"pt-PT\",\"pt\"]"},
+    {"find-language", "find-language deu --display-language en", "[\"de\",\"de-DE\",\"de-AT\"]"},
     {"global-preferred-languages", "global-preferred-languages", "[\"en-US\"]"},
     {"keyboard-languages", "keyboard-languages",
      "[\"ain\",\"ak\",\"am\",\"apw\",\"ar\",\"ars\",\"as\",\"az-Latn\",\"be\",\"bg\",\"bn\",\"bo\",\"brx\","
      "\"ca\",\"cho\",\"chr\",\"cic\",\"c…"},
+    {"language-choices", "language-choices de-AT nl --display-language de",
+     "[{\"code\":\"nl\",\"name\":\"Niederländisch\",\"endonym\":\"Nederlands\",\"codeOnly\":false},{\"code\":"
+     "\"de-AT\",\"name\":\"Österreichisches Deutsch\",\"endonym\":\"Österreichisches "
+     "Deutsch\",\"codeOnly\":false}]"},
     {"language-name", "language-name fr --display-language de --context beginning-of-sentence",
      "\"Französisch\""},
     {"localized-string", "localized-string --bundle /usr/share/example/strings Greeting", "null"},
@@ -49,6 +55,8 @@ constexpr CommandExample kExamples[] = {
      "[\"fr\",\"en\"]"},
     {"minimize-subtags", "minimize-subtags zh-Hant-TW", "\"zh_TW\""},
     {"minimized-languages", "minimized-languages en-GB en-US fr-CA", "[\"en-GB\",\"en\"]"},
+    {"negotiate", "negotiate --available en,fr,de-DE --accept-language \"fr-CH, fr;q=0.9, en;q=0.8\"",
+     "{\"language\":\"fr\",\"preference\":\"fr-CH\",\"preferenceIndex\":0,\"kind\":\"region\"}"},
     {"normalize", "normalize zh-TW", "\"zh-Hant-TW\""},
     {"numbering-sample", "numbering-sample --locale ar arab --short", "\"١٢٣\""},
     {"numbering-system", "numbering-system --locale ar-EG", "\"arab\""},
@@ -57,6 +65,9 @@ constexpr CommandExample kExamples[] = {
      "Tongwell 74.0 overview\n\nYour languages, named in fr-CH:\n  fr-CH          français (Suisse)  [À]\n  "
      "de-CH          allemand (Suisse)  [Ä]\n…"},
     {"parent-locale", "parent-locale en-AU", "\"en-001\""},
+    {"parse-accept-language", "parse-accept-language \"fr-CH, fr;q=0.9, en;q=0.8\"",
+     "[{\"range\":\"fr-CH\",\"weight\":1.0},{\"range\":\"fr\",\"weight\":0.9},{\"range\":\"en\",\"weight\":0."
+     "8}]"},
     {"rank-items", "rank-items en fr de --preferred de,fr", "[\"de\",\"fr\",\"en\"]"},
     {"region-languages",
      "region-languages in --subdivision IN-KA --threshold minimum --names --display-language en",
@@ -79,6 +90,7 @@ constexpr CommandExample kExamples[] = {
      "[\"AD\",\"AE\",\"AF\",\"AG\",\"AI\",\"AL\",\"AM\",\"AO\",\"AQ\",\"AR\",\"AS\",\"AT\",\"AU\",\"AW\","
      "\"AX\",\"AZ\",\"BA\",\"BB\",\"BD\",\"BE\"…"},
     {"top-level-domains", "top-level-domains --locale en-GB", "[\"gb\",\"uk\"]"},
+    {"user-languages", "user-languages", "[\"en-US\"]"},
 };
 
 }  // namespace
