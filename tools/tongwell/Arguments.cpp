@@ -60,11 +60,7 @@ std::shared_ptr<ListOption> addListOption(CLI::App& command, const std::string& 
                                           const std::string& description) {
   auto holder = std::make_shared<ListOption>();
   holder->option = command.add_option(name, holder->value, description + " (comma-separated)");
-  holder->option->type_name("LIST")->check(CLI::Validator(
-      [](std::string& text) {
-        return splitTrimmedList(text) ? std::string() : "an empty item in the list '" + text + "'";
-      },
-      "", "list"));
+  holder->option->type_name("LIST")->check(CLI::Validator(listError, "", "list"));
   return holder;
 }
 
@@ -88,6 +84,10 @@ std::optional<std::vector<std::string>> splitTrimmedList(std::string_view text) 
     start = comma + 1;
   }
   return items;
+}
+
+std::string listError(const std::string& text) {
+  return splitTrimmedList(text) ? std::string() : "an empty item in the list '" + text + "'";
 }
 
 std::vector<std::string> splitList(std::string_view text) {

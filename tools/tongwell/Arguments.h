@@ -41,6 +41,9 @@ std::shared_ptr<ListOption> addListOption(CLI::App& command, const std::string& 
 // empty list. Absent when an item is empty.
 std::optional<std::vector<std::string>> splitTrimmedList(std::string_view text);
 
+// What is wrong with the list `text` (an empty item), or "" when nothing is.
+std::string listError(const std::string& text);
+
 // The same, leaving out empty items.
 std::vector<std::string> splitList(std::string_view text);
 
