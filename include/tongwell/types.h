@@ -19,8 +19,32 @@ namespace tongwell {
 /// A language identifier in hyphen form ("zh-Hant-TW").
 using LanguageIdentifier = std::string;
 
-/// A string argument that may be absent.
-using StringArg = std::optional<std::string_view>;
+/// A string argument that may be absent: a literal, a `const char*`, a
+/// std::string, a std::string_view, an optional string or std::nullopt. A
+/// null `const char*` is absent, never read. The argument only views the
+/// caller's text for the duration of the call.
+class StringArg : public std::optional<std::string_view> {
+ public:
+  /// Absent.
+  constexpr StringArg() noexcept = default;
+  /// Absent.
+  constexpr StringArg(std::nullopt_t) noexcept {}
+  /// The text up to its NUL; absent for a null pointer.
+  constexpr StringArg(const char* text) noexcept {
+    if (text != nullptr) emplace(text);
+  }
+  /// The viewed text.
+  constexpr StringArg(std::string_view text) noexcept : std::optional<std::string_view>(text) {}
+  /// The string's text.
+  StringArg(const std::string& text) noexcept : std::optional<std::string_view>(std::string_view(text)) {}
+  /// The viewed text, or absent.
+  constexpr StringArg(const std::optional<std::string_view>& text) noexcept
+      : std::optional<std::string_view>(text) {}
+  /// The string's text, or absent.
+  StringArg(const std::optional<std::string>& text) noexcept {
+    if (text) emplace(*text);
+  }
+};
 
 /// A string result that may be absent.
 using OptionalString = std::optional<std::string>;
