@@ -105,5 +105,22 @@ TEST(LanguageToolTest, TheUsersLanguagesAreTheDefaultPreferences) {
   });
 }
 
+TEST(LanguageToolTest, PreferencesMayBeAnAcceptLanguageValue) {
+  expectToolAnswers({
+      {{"matched-languages", "--available", "en,fr,de-DE", "--preferred", "de;q=0.5, en_us, fr;q=0.9"},
+       R"(["en","fr","de-DE"])"},
+      {{"matched-languages", "--available", "en,fr,de-DE", "--accept-language", "de;q=0.5, en, fr;q=0.9"},
+       R"(["en","fr","de-DE"])"},
+      {{"matched-languages", "--available", "en,fr", "--preferred", "*"}, "[]"},
+      {{"matched-languages", "--available", "en,fr", "--accept-language", ""}, "[]"},
+      {{"rank-items", "en", "fr", "de", "--preferred", "fr;q=0.8, de"}, R"(["de","fr","en"])"},
+      {{"rank-items", "en", "fr", "de", "--accept-language", "fr;q=0.8, de"}, R"(["de","fr","en"])"},
+  });
+  const auto both =
+      runTool({"matched-languages", "--available", "en", "--preferred", "en", "--accept-language", "en"});
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.out, "");
+}
+
 }  // namespace
 }  // namespace tongwell

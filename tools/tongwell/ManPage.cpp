@@ -1,6 +1,8 @@
 #include "ManPage.h"
 
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "CommandTable.h"
 #include "Examples.h"
@@ -39,8 +41,10 @@ Lists given as positionals are the remaining positionals; lists given as
 options are comma\-separated (\fB\-\-available "en, fr"\fR); each item is
 trimmed of surrounding spaces and an empty item is an error of use; an empty
 argument is the empty list and an omitted option is absent. Where a command
-takes the user's preferences (\fB\-\-preferred\fR), leaving them out means the
-user's own languages. Region codes are read in any letter case. Options with a
+takes the user's preferences, \fB\-\-preferred\fR also accepts an HTTP
+Accept\-Language value (\fB"fr\-CH, fr;q=0.9, *;q=0.5"\fR, highest weight first,
+the wildcard left out) and \fB\-\-accept\-language\fR \fIHEADER\fR names one
+explicitly; leaving both out means the user's own languages. Region codes are read in any letter case. Options with a
 small set of codes take names beside the numbers; integers run from
 \-9223372036854775808 to 18446744073709551615 (those above
 9223372036854775807 wrap as 64\-bit two's complement). The receiver of a
@@ -79,6 +83,32 @@ messages locale is exactly C or POSIX), then \fBLC_ALL\fR, \fBLC_MESSAGES\fR,
 \fBTONGWELL_PLATFORM_BUNDLE\fR names the platform's resource bundle.
 )";
 
+// What the manual says of a command beyond its one-line summary.
+constexpr std::pair<std::string_view, std::string_view> kDetails[] = {
+    {"batch", "See BATCH MODE above."},
+    {"fallback-chain", "The chain ends before root and never changes script."},
+    {"find-language",
+     "The query is matched against ISO 639 codes and the names in the display language, in English and in "
+     "the language itself, ignoring case and accents."},
+    {"language-choices",
+     "Each entry is {\"code\", \"name\", \"endonym\", \"codeOnly\"}, in the display language's collation "
+     "order, names unique; the supported languages by default."},
+    {"negotiate",
+     "The answer is {\"language\", \"preference\", \"preferenceIndex\", \"kind\"}, where kind is exact, "
+     "region, script, related or default. Without preferences, the user's."},
+    {"parse-accept-language",
+     "Weight 0 and malformed items are left out; only the first 8 KiB and 64 ranges are read."},
+    {"subdivisions", "ICU 72 carries no subdivision names, so --names gives null names there."},
+    {"user-languages", "The same languages every command that takes preferences defaults to."},
+};
+
+std::string_view detailsOf(std::string_view command) {
+  for (const auto& [name, details] : kDetails) {
+    if (name == command) return details;
+  }
+  return {};
+}
+
 void writeOption(std::ostream& page, const OptionEntry& option) {
   page << ".TP\n" << (option.positional ? "\\fI" : "\\fB") << escaped(option.name) << "\\fR";
   if (!option.valueName.empty() && !option.positional) page << " \\fI" << escaped(option.valueName) << "\\fR";
@@ -88,6 +118,8 @@ void writeOption(std::ostream& page, const OptionEntry& option) {
 
 void writeCommand(std::ostream& page, const CommandEntry& command) {
   page << ".SS " << escaped(command.name) << "\n" << escaped(command.summary) << ".\n";
+  if (const std::string_view details = detailsOf(command.name); !details.empty())
+    page << escaped(details) << "\n";
   if (!command.options.empty()) {
     page << ".RS\n";
     for (const OptionEntry& option : command.options) writeOption(page, option);

@@ -1,11 +1,13 @@
-// --preferred: the user's preferences where a command takes them; the user's
-// own languages (environment, then preference files) when it is left out.
+// --preferred and --accept-language: the user's preferences where a command
+// takes them, as a list or as an HTTP Accept-Language value; the user's own
+// languages (environment, then preference files) when both are left out.
 #ifndef TONGWELL_TOOL_PREFERREDLANGUAGES_H_
 #define TONGWELL_TOOL_PREFERREDLANGUAGES_H_
 
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Arguments.h"
@@ -13,13 +15,19 @@
 namespace tongwell::tool {
 
 struct PreferredOption {
-  std::shared_ptr<ListOption> preferred;
-  // The languages given, else the user's preferred languages.
+  std::shared_ptr<OptionalOption> preferred;
+  std::shared_ptr<OptionalOption> acceptLanguage;
+  // The languages given, highest weight first for a header (without "*"),
+  // else the user's preferred languages.
   std::vector<std::string> get() const;
 };
 
-// Adds --preferred to `command`.
+// Adds --preferred and --accept-language to `command`.
 std::shared_ptr<PreferredOption> addPreferredOption(CLI::App& command);
+
+// Whether `text` is an Accept-Language value rather than a plain list: it
+// weighs an item (";q=") or holds the wildcard "*".
+bool isAcceptLanguage(std::string_view text);
 
 }  // namespace tongwell::tool
 

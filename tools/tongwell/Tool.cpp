@@ -139,7 +139,9 @@ std::string parseErrorMessage(const CLI::ParseError& error, const CLI::App& app,
 // are named already, and string options by what they hold.
 void nameValues(CLI::App& command) {
   static const std::pair<const char*, const char*> kValueNames[] = {
-      {"display-language", "LANG"}, {"locale", "ID"}, {"bundle", "DIR"}, {"subdivision", "CODE"}};
+      {"display-language", "LANG"}, {"locale", "ID"},      {"bundle", "DIR"},
+      {"subdivision", "CODE"},      {"available", "LIST"}, {"accept-language", "HEADER"},
+      {"default", "LANG"}};
   for (CLI::Option* option : command.get_options({})) {
     if (option->get_type_name() != "TEXT") continue;
     if (option->get_positional()) option->type_name("");
