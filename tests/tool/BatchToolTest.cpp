@@ -73,6 +73,14 @@ TEST(BatchToolTest, EachBadRequestGetsAnErrorObjectOnItsLine) {
   for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(out[i], rows[i].answer) << rows[i].request;
 }
 
+TEST(BatchToolTest, AnswersEachLineBeforeTheNextArrives) {
+  testing::ToolSession session({"batch"});
+  EXPECT_EQ(session.ask("normalize zh-TW", 10000), R"("zh-Hant-TW")");
+  EXPECT_EQ(session.ask("normalise zh-TW", 10000).value_or("").rfind(R"({"error":)", 0), 0u);
+  EXPECT_EQ(session.ask(R"(["exemplar","ja"])", 10000), R"("あア児竃")");
+  EXPECT_EQ(session.finish(), 0);
+}
+
 TEST(BatchToolTest, FailsOnlyWhenInputOrOutputFails) {
   const auto unreadable = runToolWithStreams({"batch"}, {.inputPath = "/"});
   EXPECT_EQ(unreadable.status, 1);
