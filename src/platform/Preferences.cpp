@@ -63,13 +63,14 @@ std::optional<std::string> languageTagOfPosixName(std::string_view name) {
 }
 
 // The languages the environment asks for, as gettext reads it: the locale of
-// messages is the first set of LC_ALL, LC_MESSAGES and LANG; unless it is the
-// C locale, the colon list LANGUAGE takes precedence over it.
+// messages is the first set of LC_ALL, LC_MESSAGES and LANG; unless it is
+// exactly "C" or "POSIX" (C.UTF-8 is a real locale here, as for glibc), the
+// colon list LANGUAGE takes precedence over it.
 std::vector<std::string> environmentLanguages() {
   std::string locale = environment("LC_ALL");
   if (locale.empty()) locale = environment("LC_MESSAGES");
   if (locale.empty()) locale = environment("LANG");
-  if (isPosixLocale(locale)) return {};
+  if (locale.empty() || locale == "C" || locale == "POSIX") return {};
 
   std::vector<std::string> names;
   const std::string list = environment("LANGUAGE");
