@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <vector>
 
+#include "platform/Facilities.h"
 #include "platform/IcuHandles.h"
 #include "platform/IcuIdentifier.h"
 #include "platform/IcuText.h"
@@ -19,6 +22,10 @@
 namespace tongwell::platform {
 namespace {
 
+// Directories and localizations remembered; beyond that the least recently
+// used are forgotten and checked again.
+constexpr size_t kMemoCapacity = 256;
+
 // An absolute directory named by the environment; relative values, and all
 // values in a set-user-ID or set-group-ID process, are ignored.
 std::optional<std::string> environmentDirectory(const char* name) {
@@ -27,24 +34,90 @@ std::optional<std::string> environmentDirectory(const char* name) {
   return value;
 }
 
-// The real path of a bundle directory, so that every spelling of one
-// directory is one entry in ICU's cache of open bundles, which lasts as long
-// as the process. Absent for a path holding a NUL, which ICU would cut
-// short, and for one that does not resolve to a directory.
-std::optional<std::string> realDirectory(const Bundle& bundle) {
-  const std::string& path = bundle.path();
-  if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
-  std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
-  if (!resolved) return std::nullopt;
+// Whether the localization's own file exists: without it ICU would fall back
+// to other localizations, the default locale's among them.
+bool hasOwnFile(const std::string& directory, const std::string& fileName) {
   struct stat info;
-  if (stat(resolved.get(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
-  return std::string(resolved.get());
+  return stat((directory + "/" + fileName + ".res").c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The path ICU wants for a directory of .res files: without the trailing
-// separator ICU would read the last component as a package name.
-std::string icuPath(const std::string& directory) {
-  return directory.back() == '/' ? directory : directory + '/';
+// A bundle directory as ICU is handed it, and the localizations of it that
+// ICU has opened after their files passed the check.
+class KnownDirectory {
+ public:
+  explicit KnownDirectory(std::string real) : real_(std::move(real)), icuPath_(real_ + '/') {}
+
+  // The real path, without a trailing separator.
+  const std::string& real() const { return real_; }
+  // The path ICU wants for a directory of .res files: with the trailing
+  // separator, without which ICU would read the last component as a package.
+  const std::string& icuPath() const { return icuPath_; }
+
+  // Whether ICU may open the localization's file `fileName`: it exists
+  // (without it ICU would fall back to other localizations) and it and every
+  // file it leads ICU to pass the structural check. ICU keeps every bundle it
+  // opened and reads it from its own cache from then on, so a localization
+  // that passed once is not checked again.
+  bool mayOpen(const std::string& fileName) {
+    {
+      const std::lock_guard<std::mutex> guard(lock_);
+      if (std::find(opened_.begin(), opened_.end(), fileName) != opened_.end()) return true;
+    }
+    if (!hasOwnFile(real_, fileName) || !internal::bundleFilesAreSound(real_, fileName)) return false;
+    const std::lock_guard<std::mutex> guard(lock_);
+    if (opened_.size() < kRememberedLocalizations) opened_.push_back(fileName);
+    return true;
+  }
+
+ private:
+  static constexpr size_t kRememberedLocalizations = 64;
+  const std::string real_;
+  const std::string icuPath_;
+  std::mutex lock_;
+  std::vector<std::string> opened_;
+};
+
+// The directories resolved so far, by the text that named them, shared by
+// every thread; made once and never destroyed, so that a call during the
+// process's exit still finds it. ICU keeps every bundle it opens, keyed by
+// path, for the life of the process and never looks at the directory again,
+// so a resolution kept here answers as ICU does.
+class KnownDirectories {
+ public:
+  std::shared_ptr<KnownDirectory> find(const std::string& path) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    return entries_.find(path).value_or(nullptr);
+  }
+  void insert(const std::string& path, std::shared_ptr<KnownDirectory> directory) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    entries_.insert(path, std::move(directory));
+  }
+
+ private:
+  std::mutex lock_;
+  SizeLimitedCache<std::string, std::shared_ptr<KnownDirectory>> entries_{kMemoCapacity};
+};
+
+KnownDirectories& knownDirectories() {
+  static KnownDirectories* const directories = new KnownDirectories;
+  return *directories;
+}
+
+// The real path of a bundle directory, so that every spelling of one
+// directory is one entry in ICU's cache of open bundles, which lasts as long
+// as the process. Null for a path holding a NUL, which ICU would cut short,
+// and for one that does not resolve to a directory.
+std::shared_ptr<KnownDirectory> knownDirectory(const Bundle& bundle) {
+  const std::string& path = bundle.path();
+  if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
+  if (std::shared_ptr<KnownDirectory> known = knownDirectories().find(path)) return known;
+  std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
+  if (!resolved) return nullptr;
+  struct stat info;
+  if (stat(resolved.get(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
+  auto directory = std::make_shared<KnownDirectory>(std::string(resolved.get()));
+  knownDirectories().insert(path, directory);
+  return directory;
 }
 
 // The file name ICU gives a localization: its base name, or root.
@@ -54,13 +127,6 @@ std::optional<std::string> fileNameOf(const std::string& localization) {
   const int32_t length = uloc_getBaseName(localization.c_str(), buffer, kIdentifierCapacity, &status);
   if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return std::nullopt;
   return length == 0 ? std::string("root") : std::string(buffer, static_cast<size_t>(length));
-}
-
-// Whether the localization's own file exists: without it ICU would fall back
-// to other localizations, the default locale's among them.
-bool hasOwnFile(const std::string& directory, const std::string& fileName) {
-  struct stat info;
-  return stat((directory + "/" + fileName + ".res").c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // The ICU name of a localization, which must be readable without fallback.
@@ -85,10 +151,10 @@ Bundle Services::libraryBundle() const {
 
 std::vector<std::string> Services::bundleLocalizations(const Bundle& bundle) const {
   if (bundle.path().empty()) return availableLocaleIdentifiers();
-  const std::optional<std::string> directory = realDirectory(bundle);
-  if (!directory || !internal::bundleFilesAreSound(*directory, "res_index")) return {};
+  const std::shared_ptr<KnownDirectory> directory = knownDirectory(bundle);
+  if (!directory || !internal::bundleFilesAreSound(directory->real(), "res_index")) return {};
   UErrorCode status = U_ZERO_ERROR;
-  EnumerationPtr locales(ures_openAvailableLocales(icuPath(*directory).c_str(), &status));
+  EnumerationPtr locales(ures_openAvailableLocales(directory->icuPath().c_str(), &status));
   if (U_FAILURE(status) || !locales) return {};
   std::vector<std::string> result;
   int32_t length = 0;
@@ -99,7 +165,7 @@ std::vector<std::string> Services::bundleLocalizations(const Bundle& bundle) con
   // A localization whose files fail the check is not offered.
   std::erase_if(result, [&](const std::string& localization) {
     const std::optional<std::string> fileName = fileNameOf(localization);
-    return !fileName || !internal::bundleFilesAreSound(*directory, *fileName);
+    return !fileName || !internal::bundleFilesAreSound(directory->real(), *fileName);
   });
   return result;
 }
@@ -110,9 +176,10 @@ std::vector<std::string> Services::mainBundlePreferredLocalizations() const {
 
 std::optional<std::string> Services::bundleLocalizedString(const Bundle& bundle, std::string_view key,
                                                            std::string_view localization) const {
-  const std::optional<std::string> directory =
-      bundle.path().empty() ? std::optional<std::string>("") : realDirectory(bundle);
-  if (!directory || !isIcuInvariantText(key)) return std::nullopt;
+  // An empty path is ICU's own locale data, which needs no check.
+  const bool icuData = bundle.path().empty();
+  const std::shared_ptr<KnownDirectory> directory = icuData ? nullptr : knownDirectory(bundle);
+  if ((!icuData && !directory) || !isIcuInvariantText(key)) return std::nullopt;
   std::optional<std::string> name;
   if (localization.empty()) {
     // No localization named: the bundle's best one for the user's languages.
@@ -123,17 +190,13 @@ std::optional<std::string> Services::bundleLocalizedString(const Bundle& bundle,
     name = localizationName(localization);
   }
   if (!name) return std::nullopt;
-  if (!directory->empty()) {
+  if (directory) {
     const std::optional<std::string> fileName = fileNameOf(*name);
-    if (!fileName || !hasOwnFile(*directory, *fileName) ||
-        !internal::bundleFilesAreSound(*directory, *fileName)) {
-      return std::nullopt;
-    }
+    if (!fileName || !directory->mayOpen(*fileName)) return std::nullopt;
   }
 
   UErrorCode status = U_ZERO_ERROR;
-  const std::string path = directory->empty() ? std::string() : icuPath(*directory);
-  BundlePtr resources(ures_open(path.empty() ? nullptr : path.c_str(), name->c_str(), &status));
+  BundlePtr resources(ures_open(directory ? directory->icuPath().c_str() : nullptr, name->c_str(), &status));
   if (U_FAILURE(status) || usedFallback(status)) return std::nullopt;
   const std::string keyText(key);
   int32_t length = 0;
