@@ -4,6 +4,7 @@
 #define TONGWELL_TONGWELL_H_
 
 #include "tongwell/Bundle.h"
+#include "tongwell/Codes.h"
 #include "tongwell/LQLanguageCarousel.h"
 #include "tongwell/LQLanguageCarouselItem.h"
 #include "tongwell/LQUtilities.h"

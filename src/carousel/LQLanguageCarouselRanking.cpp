@@ -6,8 +6,8 @@
 #include <unordered_set>
 
 #include "platform/Services.h"
+#include "regions/RegionLanguages.h"
 #include "tongwell/LQLanguageCarousel.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace {
@@ -30,7 +30,7 @@ StringList preferenceList(const StringList& systemLanguages, const OptionalStrin
   StringList preferences;
   if (preferredLanguages) preferences = *preferredLanguages;
   if (region && !region->empty()) {
-    const OptionalStringList regionLanguages = TongwellExtensions::languagesForRegion(
+    const OptionalStringList regionLanguages = internal::languagesForRegion(
         region, std::nullopt, RegionLanguageThresholdMinimum, RegionLanguageFilterNone);
     if (regionLanguages)
       preferences.insert(preferences.end(), regionLanguages->begin(), regionLanguages->end());

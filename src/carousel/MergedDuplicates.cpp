@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tongwell/TongwellExtensions.h"
+#include "identifiers/IdentifierTransforms.h"
 
 namespace tongwell::internal {
 namespace {
@@ -23,7 +23,7 @@ LQLanguageCarousel::ItemList itemsWithMergedDuplicates(const LQLanguageCarousel:
   for (const auto& item : items) {
     if (!item) continue;
     const std::string& identifier = item->languageIdentifier();
-    std::string key = TongwellExtensions::baseLanguageFromLanguage(identifier).value_or(identifier);
+    std::string key = internal::baseLanguageFromLanguage(identifier).value_or(identifier);
     auto [entry, isNewKey] = keptDataByBaseLanguage.try_emplace(std::move(key));
     std::vector<LQCarouselData>& keptData = entry->second;
     const bool duplicate =

@@ -1,11 +1,12 @@
 // Base languages, likely scripts, region replacement and locale equivalence,
 // all built on likely-subtag expansion.
+#include "identifiers/IdentifierTransforms.h"
+
 #include <string>
 
 #include "identifiers/LikelySubtags.h"
 #include "identifiers/Normalization.h"
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace {
@@ -16,7 +17,7 @@ bool isEmpty(StringArg text) { return !text || text->empty(); }
 
 }  // namespace
 
-OptionalString TongwellExtensions::baseLanguageFromLanguage(StringArg language) {
+OptionalString internal::baseLanguageFromLanguage(StringArg language) {
   if (isEmpty(language)) return language ? OptionalString(std::string(*language)) : std::nullopt;
   // A bare language is its own base language, kept exactly as written.
   const Locale locale(*language);
@@ -29,7 +30,7 @@ OptionalString TongwellExtensions::baseLanguageFromLanguage(StringArg language) 
   return internal::normalizedLanguageIdentifierFromString(platform.identifierFromComponents(components));
 }
 
-OptionalString TongwellExtensions::scriptCodeFromLanguage(StringArg language) {
+OptionalString internal::scriptCodeFromLanguage(StringArg language) {
   if (isEmpty(language)) return std::nullopt;
   const OptionalString expanded = internal::addLikelySubtagsForLocaleIdentifier(language);
   std::optional<std::string> script = platform::services().componentsFromIdentifier(*expanded).script;
@@ -37,7 +38,7 @@ OptionalString TongwellExtensions::scriptCodeFromLanguage(StringArg language) {
   return script;
 }
 
-OptionalString TongwellExtensions::languageFromLanguage(StringArg language, StringArg region) {
+OptionalString internal::languageFromLanguage(StringArg language, StringArg region) {
   if (isEmpty(language) || isEmpty(region)) {
     return language ? OptionalString(std::string(*language)) : std::nullopt;
   }
@@ -48,7 +49,7 @@ OptionalString TongwellExtensions::languageFromLanguage(StringArg language, Stri
   return internal::normalizedLanguageIdentifierFromString(platform.identifierFromComponents(components));
 }
 
-bool TongwellExtensions::isEquivalentTo(const Locale& receiver, const Locale& other) {
+bool internal::isEquivalentTo(const Locale& receiver, const Locale& other) {
   return internal::addLikelySubtagsForLocaleIdentifier(receiver.identifier()) ==
          internal::addLikelySubtagsForLocaleIdentifier(other.identifier());
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/IcuText.h"
 #include "platform/Services.h"
 
 namespace tongwell::internal {
@@ -14,20 +15,12 @@ namespace {
 static_assert(kLikelySubtagsCapacity == ULOC_FULLNAME_CAPACITY);
 static_assert(kLikelySubtagsCapacity == platform::kIdentifierCapacity);
 
-// Whether ICU's char* locale functions can take the text as it is: printable
-// ASCII (so no NUL that would cut it short) and short enough that an answer
-// of the same length could fit.
-bool isIcuReadable(std::string_view text) {
-  return text.size() < static_cast<size_t>(kLikelySubtagsCapacity) &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
-}
-
 using IcuTransform = int32_t (*)(const char*, char*, int32_t, UErrorCode*);
 
 // The answer of `transform` for `identifier`; absent when ICU fails or the
 // answer does not fit in the buffer together with its NUL.
 std::optional<std::string> transformed(IcuTransform transform, std::string_view identifier) {
-  if (!isIcuReadable(identifier)) return std::nullopt;
+  if (!platform::isIcuIdentifier(identifier)) return std::nullopt;
   const std::string text(identifier);
   char buffer[kLikelySubtagsCapacity];
   UErrorCode status = U_ZERO_ERROR;
@@ -74,7 +67,7 @@ OptionalString minimizeSubtagsForLocaleIdentifier(StringArg identifier) {
 
 std::string parentLocaleIdentifierForIdentifier(StringArg identifier) {
   static constexpr const char* kRoot = "root";
-  if (!identifier || !isIcuReadable(*identifier)) return kRoot;
+  if (!identifier || !platform::isIcuIdentifier(*identifier)) return kRoot;
   const std::string text(*identifier);
   char buffer[kLikelySubtagsCapacity] = {};
   platform::Status status = platform::kSuccess;

@@ -1,10 +1,11 @@
+#include "identifiers/SupportedLanguages.h"
+
 #include "identifiers/Normalization.h"
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 
-StringSet TongwellExtensions::supportedLanguages() {
+StringSet internal::supportedLanguages() {
   const auto table = internal::languagesToExemplarStrings();
   StringSet languages;
   languages.reserve(table.size());
@@ -12,7 +13,7 @@ StringSet TongwellExtensions::supportedLanguages() {
   return languages;
 }
 
-OptionalString TongwellExtensions::exemplarForLanguage(StringArg language) {
+OptionalString internal::exemplarForLanguage(StringArg language) {
   if (!language) return std::nullopt;
   if (const auto exemplar = internal::supportedLanguageExemplar(*language)) return std::string(*exemplar);
   // Only the canonical form is tried: no exception table, base language or parent.

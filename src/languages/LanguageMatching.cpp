@@ -2,12 +2,13 @@
 // platform's matcher picks the best candidate for each preferred language;
 // its pick counts only when it shares the language, or a parent relation
 // links the two languages, so the matcher's fallback answers are dropped.
+#include "languages/LanguageMatching.h"
+
 #include <algorithm>
 #include <string>
 
 #include "identifiers/LikelySubtags.h"
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace {
@@ -30,8 +31,8 @@ bool servesLanguage(const std::string& preferredLanguage, const std::string& mat
 
 }  // namespace
 
-StringList TongwellExtensions::matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
-                                                                      const OptionalStringList& preferred) {
+StringList internal::matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
+                                                            const OptionalStringList& preferred) {
   StringList result;
   if (!preferred) return result;
   StringList candidates{kNoLanguage};

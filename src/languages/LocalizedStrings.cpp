@@ -4,6 +4,8 @@
 // The localization chosen for each bundle is remembered in one process-wide
 // cache: the preference read and the matching run once per bundle, and a
 // later change of the global list is seen only by bundles without an entry.
+#include "languages/LocalizedStrings.h"
+
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,7 +14,6 @@
 #include "languages/SystemLanguages.h"
 #include "platform/Facilities.h"
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace {
@@ -59,8 +60,7 @@ std::optional<std::string> preferredLocalization(const Bundle& bundle) {
 
 }  // namespace
 
-OptionalString TongwellExtensions::localizedStringInDeviceLanguageForKey(const Bundle& receiver,
-                                                                         StringArg key) {
+OptionalString internal::localizedStringInDeviceLanguageForKey(const Bundle& receiver, StringArg key) {
   if (!key) return std::nullopt;
   const std::optional<std::string> localization = preferredLocalization(receiver);
   // The string itself is read outside the lock. Without a localization the

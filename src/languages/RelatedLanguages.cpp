@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "identifiers/IdentifierTransforms.h"
+#include "languages/RelatedLanguages.h"
+#include "platform/Facilities.h"
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace {
@@ -30,17 +32,11 @@ bool contains(const StringList& list, const std::string& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-void appendUnique(StringList& list, const std::string& value) {
-  if (!contains(list, value)) list.push_back(value);
-}
-
-bool isLatinScript(StringArg language) {
-  return TongwellExtensions::scriptCodeFromLanguage(language) == "Latn";
-}
+bool isLatinScript(StringArg language) { return internal::scriptCodeFromLanguage(language) == "Latn"; }
 
 }  // namespace
 
-StringList TongwellExtensions::relatedLanguagesForLanguage(StringArg language) {
+StringList internal::relatedLanguagesForLanguage(StringArg language) {
   if (!language) return {};
   const std::optional<std::string> key =
       platform::services().mostPreferredLanguage(relatedLanguageKeys(), {std::string(*language)});
@@ -52,16 +48,15 @@ StringList TongwellExtensions::relatedLanguagesForLanguage(StringArg language) {
   StringList result;
   for (std::string_view relatedLanguage : *related) {
     if (!hasRegion(region) || hasRegion(Locale(relatedLanguage).regionCode())) {
-      appendUnique(result, std::string(relatedLanguage));
+      platform::appendUnique(result, std::string(relatedLanguage));
     } else if (OptionalString regional = languageFromLanguage(relatedLanguage, *region)) {
-      appendUnique(result, *regional);
+      platform::appendUnique(result, *regional);
     }
   }
   return result;
 }
 
-StringList TongwellExtensions::languagesByAddingRelatedLanguagesToLanguages(
-    const OptionalStringList& languages) {
+StringList internal::languagesByAddingRelatedLanguagesToLanguages(const OptionalStringList& languages) {
   StringList result;
   if (!languages || languages->empty()) return result;
   const bool latinFirst = isLatinScript(languages->front());
@@ -70,13 +65,13 @@ StringList TongwellExtensions::languagesByAddingRelatedLanguagesToLanguages(
     for (const std::string& related : relatedLanguagesForLanguage(language)) {
       if (contains(*languages, related)) continue;
       if (latinFirst && isLatinScript(related)) {
-        appendUnique(result, related);
+        platform::appendUnique(result, related);
       } else {
         pending.push_back(related);
       }
     }
-    appendUnique(result, language);
-    for (const std::string& related : pending) appendUnique(result, related);
+    platform::appendUnique(result, language);
+    for (const std::string& related : pending) platform::appendUnique(result, related);
   }
   return result;
 }

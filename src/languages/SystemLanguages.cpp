@@ -6,29 +6,21 @@
 #include <algorithm>
 #include <string>
 
+#include "identifiers/IdentifierTransforms.h"
+#include "platform/Facilities.h"
+#include "platform/PreferenceKeys.h"
 #include "platform/Services.h"
-#include "tongwell/LQUtilities.h"
-#include "tongwell/TongwellExtensions.h"
-
-const std::string_view LQBackstopLanguage = "en-US";
-const std::string_view LQBackstopLocale = "en_US";
 
 namespace tongwell {
 namespace {
 
-constexpr std::string_view kLanguagesKey = "FerrowLanguages";
-
 bool hasElements(const OptionalStringList& list) { return list && !list->empty(); }
-
-void appendUnique(StringList& list, std::string value) {
-  if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(std::move(value));
-}
 
 StringList computeBaseSystemLanguages() {
   StringList result;
   for (const std::string& language : platform::services().platformSystemLanguages()) {
-    if (OptionalString base = TongwellExtensions::baseLanguageFromLanguage(language)) {
-      appendUnique(result, std::move(*base));
+    if (OptionalString base = internal::baseLanguageFromLanguage(language)) {
+      platform::appendUnique(result, std::move(*base));
     }
   }
   return result;
@@ -39,7 +31,7 @@ StringList computeDeviceLanguages() {
   StringList result;
   for (std::string localization : platform.bundleLocalizations(platform.platformBundle())) {
     std::replace(localization.begin(), localization.end(), '_', '-');
-    appendUnique(result, std::move(localization));
+    platform::appendUnique(result, std::move(localization));
   }
   return result;
 }
@@ -50,13 +42,15 @@ namespace internal {
 
 StringList globalPreferredLanguages() {
   const platform::Services& platform = platform::services();
-  if (OptionalStringList languages = platform.globalDomainValue(kLanguagesKey); hasElements(languages)) {
+  if (OptionalStringList languages = platform.globalDomainValue(platform::kLanguagesKey);
+      hasElements(languages)) {
     return std::move(*languages);
   }
-  if (OptionalStringList languages = platform.globalPreferenceValue(kLanguagesKey); hasElements(languages)) {
+  if (OptionalStringList languages = platform.globalPreferenceValue(platform::kLanguagesKey);
+      hasElements(languages)) {
     return std::move(*languages);
   }
-  return {std::string(LQBackstopLanguage)};
+  return {std::string(platform::kBackstopLanguage)};
 }
 
 const StringList& deviceLanguages() {
@@ -66,13 +60,10 @@ const StringList& deviceLanguages() {
 
 }  // namespace internal
 
-std::string TongwellExtensions::deviceLanguage() { return platform::services().platformDeviceLanguage(); }
+std::string internal::deviceLanguage() { return platform::services().platformDeviceLanguage(); }
 
-const StringList& TongwellExtensions::baseSystemLanguages() {
+const StringList& internal::baseSystemLanguages() {
   static const StringList languages = computeBaseSystemLanguages();
   return languages;
 }
-
-Bundle LQUtilities::bundle() { return platform::services().libraryBundle(); }
-
 }  // namespace tongwell

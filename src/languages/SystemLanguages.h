@@ -3,6 +3,8 @@
 #ifndef TONGWELL_LANGUAGES_SYSTEMLANGUAGES_H_
 #define TONGWELL_LANGUAGES_SYSTEMLANGUAGES_H_
 
+#include <string>
+
 #include "tongwell/types.h"
 
 namespace tongwell::internal {
@@ -16,6 +18,13 @@ StringList globalPreferredLanguages();
 // duplicates. Computed at the first call in the process (once, whatever the
 // number of threads making it) and never refreshed; may be empty.
 const StringList& deviceLanguages();
+
+// The device's language as the platform reports it.
+std::string deviceLanguage();
+
+// The base languages of the system's languages, without duplicates;
+// computed at the first call in the process.
+const StringList& baseSystemLanguages();
 
 }  // namespace tongwell::internal
 

@@ -19,10 +19,6 @@ OptionalString resolvedDisplayLanguage(StringArg displayLanguage) {
   return normalizedLanguageIdentifierFromString(localizations.front());
 }
 
-bool isIcuIdentifierText(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
-}
-
 void DisplayNamesCloser::operator()(ULocaleDisplayNames* handle) const { uldn_close(handle); }
 
 DisplayNamesHandle openDisplayNames(const OptionalString& displayLanguage, UDisplayContext capitalization,

@@ -23,11 +23,6 @@ namespace tongwell::internal {
 // absent. Absent when neither gives one.
 OptionalString resolvedDisplayLanguage(StringArg displayLanguage);
 
-// Whether `text` may be handed to ICU as a locale or region identifier: only
-// printable ASCII, so no embedded NUL and no bytes that ICU's invariant-
-// character functions would misread.
-bool isIcuIdentifierText(std::string_view text);
-
 struct DisplayNamesCloser {
   void operator()(ULocaleDisplayNames* handle) const;
 };

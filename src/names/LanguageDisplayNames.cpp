@@ -10,6 +10,7 @@
 #include "data/LanguageNameOverrides_Marigold.h"
 #include "identifiers/Normalization.h"
 #include "names/DisplayNameSupport.h"
+#include "platform/IcuText.h"
 #include "platform/Services.h"
 #include "tongwell/Locale.h"
 
@@ -50,12 +51,12 @@ std::optional<std::string> overrideName(const OverrideRow& row, const std::strin
 
 OptionalString icuName(const std::string& language, const OptionalString& displayLanguage,
                        DisplayNameContext context, DisplayNameLength length) {
-  if (displayLanguage && !isIcuIdentifierText(*displayLanguage)) return std::nullopt;
+  if (displayLanguage && !platform::isIcuIdentifier(*displayLanguage)) return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;
   // Only the handle tells whether ICU could open display names.
   const DisplayNamesHandle handle = openDisplayNames(displayLanguage, languageCapitalizationContext(context),
                                                      languageDisplayLength(length), &status);
-  return ICUdisplayNameForLanguage(language, handle.get());
+  return icuDisplayNameForLanguage(language, handle.get());
 }
 
 }  // namespace
@@ -118,8 +119,8 @@ OptionalString displayNameForNormalizedLanguage(StringArg normalizedLanguage, Di
   return name;
 }
 
-OptionalString ICUdisplayNameForLanguage(StringArg language, const ULocaleDisplayNames* handle) {
-  if (handle == nullptr || !language || !isIcuIdentifierText(*language)) return std::nullopt;
+OptionalString icuDisplayNameForLanguage(StringArg language, const ULocaleDisplayNames* handle) {
+  if (handle == nullptr || !language || !platform::isIcuIdentifier(*language)) return std::nullopt;
   const std::string identifier(*language);
   UChar buffer[kLanguageNameCapacity];
   UErrorCode status = U_ZERO_ERROR;
@@ -133,25 +134,23 @@ OptionalString ICUdisplayNameForLanguage(StringArg language, const ULocaleDispla
 
 }  // namespace internal
 
-OptionalString TongwellExtensions::displayNameForLanguage(StringArg language, StringArg displayLanguage,
-                                                          DisplayNameContext context) {
+OptionalString internal::displayNameForLanguage(StringArg language, StringArg displayLanguage,
+                                                DisplayNameContext context) {
   return internal::displayNameForLanguage(language, displayLanguage, context, DisplayNameLengthFull);
 }
 
-OptionalString TongwellExtensions::displayNameForLanguage(const Locale&, StringArg language,
-                                                          StringArg displayLanguage,
-                                                          DisplayNameContext context) {
+OptionalString internal::displayNameForLanguage(const Locale&, StringArg language, StringArg displayLanguage,
+                                                DisplayNameContext context) {
   return displayNameForLanguage(language, displayLanguage, context);
 }
 
-OptionalString TongwellExtensions::localizedStringForLanguage(const Locale& receiver, StringArg language,
-                                                              DisplayNameContext context,
-                                                              DisplayNameLength length) {
+OptionalString internal::localizedStringForLanguage(const Locale& receiver, StringArg language,
+                                                    DisplayNameContext context, DisplayNameLength length) {
   return internal::displayNameForLanguage(language, receiver.languageIdentifier(), context, length);
 }
 
-OptionalString TongwellExtensions::localizedStringForLanguage(const Locale& receiver, StringArg language,
-                                                              DisplayNameContext context) {
+OptionalString internal::localizedStringForLanguage(const Locale& receiver, StringArg language,
+                                                    DisplayNameContext context) {
   return localizedStringForLanguage(receiver, language, context, DisplayNameLengthFull);
 }
 

@@ -16,7 +16,8 @@
 
 #include <cstdint>
 
-#include "tongwell/TongwellExtensions.h"
+#include "tongwell/Codes.h"
+#include "tongwell/Locale.h"
 #include "tongwell/types.h"
 
 namespace tongwell::internal {
@@ -39,6 +40,17 @@ UDisplayContext languageDisplayLength(DisplayNameLength length);
 OptionalString displayNameForLanguage(StringArg language, StringArg displayLanguage,
                                       DisplayNameContext context, DisplayNameLength length);
 
+// The public forms: the name in `displayLanguage` at full length, and the
+// locale-level forms, which name the language in the receiver's language.
+OptionalString displayNameForLanguage(StringArg language, StringArg displayLanguage,
+                                      DisplayNameContext context);
+OptionalString displayNameForLanguage(const Locale& receiver, StringArg language, StringArg displayLanguage,
+                                      DisplayNameContext context);
+OptionalString localizedStringForLanguage(const Locale& receiver, StringArg language,
+                                          DisplayNameContext context, DisplayNameLength length);
+OptionalString localizedStringForLanguage(const Locale& receiver, StringArg language,
+                                          DisplayNameContext context);
+
 // The name of an already normalized identifier, asking the platform on every
 // call whether the device has the "marigold" capability. Returns
 // `normalizedLanguage` itself when nothing names it; absent when it is absent.
@@ -58,7 +70,7 @@ OptionalString displayNameForNormalizedLanguage(StringArg normalizedLanguage, Di
 // the language is absent, when ICU reports an error, when the name is longer
 // than kLanguageNameCapacity, or when the language holds bytes that ICU's
 // char* API cannot take.
-OptionalString ICUdisplayNameForLanguage(StringArg language, const ULocaleDisplayNames* handle);
+OptionalString icuDisplayNameForLanguage(StringArg language, const ULocaleDisplayNames* handle);
 
 }  // namespace tongwell::internal
 

@@ -1,4 +1,5 @@
 #include "names/RegionDisplayNames.h"
+#include "platform/IcuText.h"
 
 #include <algorithm>
 #include <string>
@@ -31,7 +32,7 @@ OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage,
   if (!region) return std::nullopt;
   const std::string code(*region);
   const OptionalString display = resolvedDisplayLanguage(displayLanguage);
-  if (!isIcuIdentifierText(code) || (display && !isIcuIdentifierText(*display))) return code;
+  if (!platform::isIcuCode(code) || (display && !platform::isIcuIdentifier(*display))) return code;
 
   // One status runs through every call: a failure to open shows in the
   // calls that follow, which then do nothing.
@@ -57,19 +58,13 @@ OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage,
 
 }  // namespace internal
 
-OptionalString TongwellExtensions::displayNameForRegion(StringArg region, StringArg displayLanguage,
-                                                        DisplayNameContext context, bool isShort) {
-  return internal::displayNameForRegion(region, displayLanguage, context, isShort);
-}
-
-OptionalString TongwellExtensions::displayNameForRegion(const Locale&, StringArg region,
-                                                        StringArg displayLanguage, DisplayNameContext context,
-                                                        bool isShort) {
+OptionalString internal::displayNameForRegion(const Locale&, StringArg region, StringArg displayLanguage,
+                                              DisplayNameContext context, bool isShort) {
   return displayNameForRegion(region, displayLanguage, context, isShort);
 }
 
-OptionalString TongwellExtensions::localizedStringForRegion(const Locale& receiver, StringArg region,
-                                                            DisplayNameContext context, bool isShort) {
+OptionalString internal::localizedStringForRegion(const Locale& receiver, StringArg region,
+                                                  DisplayNameContext context, bool isShort) {
   return internal::displayNameForRegion(region, receiver.languageIdentifier(), context, isShort);
 }
 

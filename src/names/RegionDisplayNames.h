@@ -13,7 +13,8 @@
 
 #include <cstdint>
 
-#include "tongwell/TongwellExtensions.h"
+#include "tongwell/Codes.h"
+#include "tongwell/Locale.h"
 #include "tongwell/types.h"
 
 namespace tongwell::internal {
@@ -40,6 +41,13 @@ using RegionNameSource = int32_t (*)(const ULocaleDisplayNames* handle, const ch
 // found, ICU names the region in its default locale.
 OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage, DisplayNameContext context,
                                     bool isShort);
+
+// The locale-level forms: the receiver only decides the display language
+// of localizedStringForRegion.
+OptionalString displayNameForRegion(const Locale& receiver, StringArg region, StringArg displayLanguage,
+                                    DisplayNameContext context, bool isShort);
+OptionalString localizedStringForRegion(const Locale& receiver, StringArg region, DisplayNameContext context,
+                                        bool isShort);
 
 // The same with `source` in place of ICU's region-name call.
 OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage, DisplayNameContext context,

@@ -7,20 +7,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/IcuHandles.h"
 #include "platform/IcuIdentifier.h"
+#include "platform/IcuText.h"
 #include "platform/Services.h"
 
 namespace tongwell::platform {
 namespace {
-
-struct BundleCloser {
-  void operator()(UResourceBundle* bundle) const { ures_close(bundle); }
-};
-using BundlePtr = std::unique_ptr<UResourceBundle, BundleCloser>;
-
-struct EnumerationCloser {
-  void operator()(UEnumeration* enumeration) const { uenum_close(enumeration); }
-};
 
 std::optional<std::string> environmentDirectory(const char* name) {
   const char* value = std::getenv(name);
@@ -63,7 +56,7 @@ std::vector<std::string> Services::bundleLocalizations(const Bundle& bundle) con
   const std::optional<std::string> path = icuDirectory(bundle);
   if (!path) return {};
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UEnumeration, EnumerationCloser> locales(ures_openAvailableLocales(path->c_str(), &status));
+  EnumerationPtr locales(ures_openAvailableLocales(path->c_str(), &status));
   if (U_FAILURE(status) || !locales) return {};
   std::vector<std::string> result;
   int32_t length = 0;
@@ -81,7 +74,7 @@ std::vector<std::string> Services::mainBundlePreferredLocalizations() const {
 std::optional<std::string> Services::bundleLocalizedString(const Bundle& bundle, std::string_view key,
                                                            std::string_view localization) const {
   const std::optional<std::string> path = icuDirectory(bundle);
-  if (!path || !internal::isInvariantIdentifierText(key)) return std::nullopt;
+  if (!path || !isIcuInvariantText(key)) return std::nullopt;
   std::optional<std::string> name;
   if (localization.empty()) {
     // No localization named: the bundle's best one for the user's languages.

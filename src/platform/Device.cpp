@@ -1,15 +1,29 @@
 // Device capabilities, fault logging and the random source.
+#include <sys/random.h>
 #include <syslog.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 
+#include "platform/PreferenceKeys.h"
 #include "platform/Services.h"
 
 namespace tongwell::platform {
+namespace {
+
+// A seed for a thread's generator. std::random_device may throw; the kernel's
+// pool is asked without blocking, and the clock stands in when it will not answer.
+uint32_t generatorSeed() noexcept {
+  uint32_t seed = 0;
+  if (getrandom(&seed, sizeof seed, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof seed)) return seed;
+  return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
 
 bool Services::deviceCapability(std::string_view name) const {
-  const std::optional<std::vector<std::string>> capabilities = globalPreferenceValue("DeviceCapabilities");
+  const std::optional<std::vector<std::string>> capabilities = globalPreferenceValue(kDeviceCapabilitiesKey);
   return capabilities && std::find(capabilities->begin(), capabilities->end(), name) != capabilities->end();
 }
 
@@ -25,7 +39,7 @@ void Services::faultLog(std::string_view message) const {
 
 uint32_t Services::randomBelow(uint32_t bound) const {
   if (bound == 0) return 0;
-  thread_local std::mt19937 generator{std::random_device{}()};
+  thread_local std::mt19937 generator{generatorSeed()};
   return std::uniform_int_distribution<uint32_t>(0, bound - 1)(generator);
 }
 

@@ -5,54 +5,75 @@
 #define TONGWELL_PLATFORM_FACILITIES_H_
 
 #include <cstddef>
-#include <deque>
+#include <algorithm>
+#include <list>
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace tongwell::platform {
 
-// A map that holds at most `capacity` entries and forgets the oldest one
-// (by insertion) to make room. Not locked: callers that share one hold their
-// own std::mutex around every call.
+// A map that holds at most `capacity` entries and, to make room, forgets the
+// entry used least recently (found or stored). Not locked: callers that share
+// one hold their own std::mutex around every call.
 template <typename Key, typename Value, typename Hash = std::hash<Key>>
 class SizeLimitedCache {
  public:
   explicit SizeLimitedCache(size_t capacity) : capacity_(capacity) {}
 
-  // The value stored for `key`; absent when there is none.
-  std::optional<Value> find(const Key& key) const {
+  // The value stored for `key`, which becomes the most recently used entry;
+  // absent when there is none.
+  std::optional<Value> find(const Key& key) {
     auto found = entries_.find(key);
     if (found == entries_.end()) return std::nullopt;
-    return found->second;
+    order_.splice(order_.begin(), order_, found->second);
+    return found->second->second;
   }
 
-  // Stores `value` for `key`, replacing an earlier value for the key in place
-  // and otherwise evicting the oldest entry when full. A cache of capacity 0
-  // stores nothing.
+  // Stores `value` for `key` as the most recently used entry, replacing an
+  // earlier value for the key and otherwise evicting the least recently used
+  // entry when full. A cache of capacity 0 stores nothing.
   void insert(const Key& key, Value value) {
     if (capacity_ == 0) return;
     if (auto found = entries_.find(key); found != entries_.end()) {
-      found->second = std::move(value);
+      found->second->second = std::move(value);
+      order_.splice(order_.begin(), order_, found->second);
       return;
     }
     if (entries_.size() >= capacity_) {
-      entries_.erase(order_.front());
-      order_.pop_front();
+      entries_.erase(order_.back().first);
+      order_.pop_back();
     }
-    entries_.emplace(key, std::move(value));
-    order_.push_back(key);
+    order_.emplace_front(key, std::move(value));
+    entries_.emplace(key, order_.begin());
   }
 
   size_t size() const { return entries_.size(); }
-  size_t capacity() const { return capacity_; }
 
  private:
+  using Order = std::list<std::pair<Key, Value>>;  // most recently used first
   size_t capacity_;
-  std::unordered_map<Key, Value, Hash> entries_;
-  std::deque<Key> order_;  // oldest first
+  Order order_;
+  std::unordered_map<Key, typename Order::iterator, Hash> entries_;
 };
+
+// Appends `value` unless the list already holds it.
+template <typename T>
+void appendUnique(std::vector<T>& list, T value) {
+  if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(std::move(value));
+}
+
+// The list with every element after its first occurrence removed, in order.
+template <typename T>
+std::vector<T> withoutDuplicates(std::vector<T> list) {
+  std::unordered_set<T> seen;
+  seen.reserve(list.size());
+  std::erase_if(list, [&seen](const T& element) { return !seen.insert(element).second; });
+  return list;
+}
 
 }  // namespace tongwell::platform
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/IcuText.h"
 #include "platform/Services.h"
 
 namespace tongwell::platform::internal {
@@ -31,34 +32,7 @@ std::optional<std::string> fromLocaleId(const std::string& id) {
   return std::string(buffer, static_cast<size_t>(length));
 }
 
-bool isKeywordCharacter(char c, bool inValue) {
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-  return inValue && (c == '-' || c == '_' || c == '/' || c == '+');
-}
-
-// "key=value;key=value", as ICU writes keywords after the at sign.
-bool isKeywordList(std::string_view list) {
-  size_t start = 0;
-  while (true) {
-    size_t end = list.find(';', start);
-    if (end == std::string_view::npos) end = list.size();
-    const std::string_view pair = list.substr(start, end - start);
-    const size_t equals = pair.find('=');
-    if (equals == 0 || equals == std::string_view::npos || equals + 1 == pair.size()) return false;
-    for (size_t i = 0; i < pair.size(); ++i) {
-      if (i != equals && !isKeywordCharacter(pair[i], i > equals)) return false;
-    }
-    if (end == list.size()) return true;
-    start = end + 1;
-  }
-}
-
 }  // namespace
-
-bool isInvariantIdentifierText(std::string_view text) {
-  if (text.empty() || text.size() >= static_cast<size_t>(kIdentifierCapacity)) return false;
-  return std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7f; });
-}
 
 std::string replaceAll(std::string text, char from, char to) {
   std::replace(text.begin(), text.end(), from, to);
@@ -67,18 +41,43 @@ std::string replaceAll(std::string text, char from, char to) {
 
 namespace {
 
+// The keywords without those whose value is empty, which ICU reads as unset.
+std::string withoutEmptyKeywords(std::string_view keywords) {
+  std::string kept;
+  size_t start = 0;
+  while (start <= keywords.size()) {
+    size_t end = keywords.find(';', start);
+    if (end == std::string_view::npos) end = keywords.size();
+    const std::string_view pair = keywords.substr(start, end - start);
+    if (pair.back() != '=') {
+      if (!kept.empty()) kept += ';';
+      kept += pair;
+    }
+    start = end + 1;
+  }
+  return kept;
+}
+
+// The BCP 47 form of the part before the keywords: ICU's empty language
+// ("_US") is written "und", its empty region slot before a variant
+// ("ca_Latn__VALENCIA") is left out, and "_" is read as "-".
+std::string languageTagOf(std::string_view tagPart) {
+  std::string tag(tagPart);
+  if (const size_t slot = tag.find("__"); slot != std::string::npos && slot > 0) tag.erase(slot, 1);
+  if (!tag.empty() && tag.front() == '_') tag.insert(0, "und");
+  return replaceAll(std::move(tag), '_', '-');
+}
+
 // What icuIdentifier makes of any identifier: the whole parse.
 std::optional<std::string> parsedIdentifier(std::string_view identifier) {
-  if (!isInvariantIdentifierText(identifier)) return std::nullopt;
+  if (!isIcuIdentifier(identifier)) return std::nullopt;
   const size_t at = identifier.find('@');
-  const std::string_view keywords = at == std::string_view::npos ? "" : identifier.substr(at + 1);
-  if (at != std::string_view::npos && !isKeywordList(keywords)) return std::nullopt;
+  const std::string keywords =
+      at == std::string_view::npos ? std::string() : withoutEmptyKeywords(identifier.substr(at + 1));
 
   // Only text that parses as a whole tag reaches the rest of ICU, which
   // misbehaves on some malformed identifiers that uloc_getName lets through.
-  std::string tag = replaceAll(std::string(identifier.substr(0, at)), '_', '-');
-  if (!tag.empty() && tag.front() == '-') tag.insert(0, "und");  // ICU writes "und_US" as "_US"
-  std::optional<std::string> name = fromLanguageTag(tag);
+  std::optional<std::string> name = fromLanguageTag(languageTagOf(identifier.substr(0, at)));
   if (!name) return std::nullopt;
   if (!keywords.empty()) {
     *name += name->find('@') == std::string::npos ? '@' : ';';

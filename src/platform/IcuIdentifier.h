@@ -12,17 +12,13 @@
 
 namespace tongwell::platform::internal {
 
-// Whether `text` is non-empty, shorter than an identifier buffer and made of
-// printable ASCII only (so no NULs, controls or non-ASCII bytes).
-bool isInvariantIdentifierText(std::string_view text);
-
 // The ICU identifier ("en_US@numbers=arab") for an identifier in underscore
-// or hyphen form, keywords and BCP 47 extensions included. The part before
-// any "@" must be a well-formed BCP 47 tag once "_" is read as "-" ("en_US",
-// "zh-Hant-TW", "en-US-u-nu-arab"; not "en-", "12", "de__PHONEBOOK"), and
-// what follows it "key=value" pairs. Absent for anything else, including
-// text that fails isInvariantIdentifierText. Nothing is inferred: "fr" stays
-// "fr". The empty string is ICU's name for root ("und").
+// or hyphen form, keywords and BCP 47 extensions included. The text must
+// pass isIcuIdentifier, and the part before any "@" must then be a
+// well-formed BCP 47 tag once "_" is read as "-" ("en_US", "zh-Hant-TW",
+// "en-US-u-nu-arab", ICU's own "ca_Latn__VALENCIA"; not "en-", "12",
+// "de__PHONEBOOK"). Keywords with an empty value are dropped. Absent for
+// anything else. Nothing is inferred: "fr" stays "fr".
 std::optional<std::string> icuIdentifier(std::string_view identifier);
 
 // The ICU locale for icuIdentifier(identifier); absent where that is.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/IcuIdentifier.h"
+#include "platform/IcuText.h"
 #include "platform/Services.h"
 #include "platform/SupplementalData.h"
 
@@ -131,7 +132,7 @@ std::vector<std::string> nullTerminatedList(const char* const* list) {
 bool isShareCode(const char* code, size_t capacity) {
   if (code == nullptr) return false;
   const size_t length = strnlen(code, capacity);
-  return length < capacity && internal::isInvariantIdentifierText(std::string_view(code, length));
+  return length < capacity && isIcuIdentifier(std::string_view(code, length));
 }
 
 bool isKnownRegion(const char* region) {
@@ -213,17 +214,6 @@ Components Services::componentsFromIdentifier(std::string_view identifier) const
   return result;
 }
 
-namespace {
-
-bool isKeywordText(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == '/' || c == '+';
-  });
-}
-
-}  // namespace
-
 std::string Services::identifierFromComponents(const Components& components) const {
   const bool hasScript = components.script && !components.script->empty();
   const bool hasRegion = components.region && !components.region->empty();
@@ -231,7 +221,7 @@ std::string Services::identifierFromComponents(const Components& components) con
   // A key or value holding a separator would smuggle in keywords of its own
   // ("arab;calendar=japanese"); such a keyword is left out.
   const auto written = [](const auto& keyword) {
-    return isKeywordText(keyword.first) && isKeywordText(keyword.second);
+    return isIcuKeywordKey(keyword.first) && isIcuKeywordValue(keyword.second);
   };
 
   // Measured first, so that the identifier is allocated once.

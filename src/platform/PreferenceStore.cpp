@@ -15,7 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRelativeFile = fs::path("tongwell") / "preferences.json";
+// A constant, not a path object: a host's global constructor may reach the
+// store before any run-time initializer of this file has run.
+constexpr const char* kRelativeFile = "tongwell/preferences.json";
 
 // An environment variable that is set and not empty.
 std::optional<std::string> environment(const char* name) {
@@ -116,13 +118,17 @@ std::optional<std::string> readSmallFile(const fs::path& file, FileIdentity& ide
   return content;
 }
 
-const nlohmann::json kNoValue;
+// The null value that lookups without a value answer, built on first use.
+const nlohmann::json& noValue() {
+  static const nlohmann::json none;
+  return none;
+}
 
 // The value under `key` of a parsed file, or null when there is none.
 const nlohmann::json& valueOf(const nlohmann::json& document, std::string_view key) {
-  if (!document.is_object()) return kNoValue;
+  if (!document.is_object()) return noValue();
   auto found = document.find(key);
-  if (found == document.end()) return kNoValue;
+  if (found == document.end()) return noValue();
   return *found;
 }
 
@@ -150,7 +156,7 @@ class ParsedFiles {
     const timespec now = currentTime();
     FileIdentity identity{};
     const std::optional<std::string> content = readSmallFile(file, identity);
-    if (!content) return kNoValue;
+    if (!content) return noValue();
     entry.document = nlohmann::json::parse(*content, nullptr, /*allow_exceptions=*/false);
     if (content->size() <= kMaxKeptFileSize && isSettled(identity.changed, now)) {
       entry.file = file;
@@ -174,7 +180,7 @@ class ParsedFiles {
 // thread's next call.
 const nlohmann::json& storedValue(PreferenceLevel level, std::string_view key) {
   const std::optional<fs::path> file = preferenceFile(level);
-  if (!file) return kNoValue;
+  if (!file) return noValue();
   thread_local ParsedFiles parsed;
   return parsed.value(level, *file, key);
 }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "platform/IcuIdentifier.h"
+#include "platform/IcuText.h"
+#include "platform/PreferenceKeys.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 
@@ -13,9 +15,6 @@ namespace tongwell::platform {
 namespace {
 
 using internal::PreferenceLevel;
-
-constexpr const char* kLanguagesKey = "FerrowLanguages";
-constexpr const char* kFallbackLanguage = "en-US";
 
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
@@ -47,7 +46,7 @@ std::optional<std::string> languageTagOfPosixName(std::string_view name) {
     base.insert(underscore == std::string::npos ? base.size() : underscore, "_" + std::string(script));
   }
   const std::string tag = internal::replaceAll(base, '_', '-');
-  if (!internal::isInvariantIdentifierText(tag)) return std::nullopt;
+  if (!isIcuIdentifier(tag)) return std::nullopt;
   char buffer[kIdentifierCapacity];
   int32_t parsed = 0;
   UErrorCode status = U_ZERO_ERROR;
@@ -93,16 +92,16 @@ std::vector<std::string> environmentLanguages() {
 std::vector<std::string> Services::userPreferredLanguages() const {
   if (std::vector<std::string> languages = environmentLanguages(); !languages.empty()) return languages;
   if (auto stored = globalPreferenceValue(kLanguagesKey); stored && !stored->empty()) return *stored;
-  return {kFallbackLanguage};
+  return {std::string(kBackstopLanguage)};
 }
 
 std::vector<std::string> Services::platformSystemLanguages() const {
-  return globalPreferenceValue("SystemLanguages").value_or(std::vector<std::string>());
+  return globalPreferenceValue(kSystemLanguagesKey).value_or(std::vector<std::string>());
 }
 
 std::string Services::platformDeviceLanguage() const {
   for (PreferenceLevel level : {PreferenceLevel::kUser, PreferenceLevel::kHost}) {
-    if (auto language = internal::storedString(level, "DeviceLanguage"); language && !language->empty()) {
+    if (auto language = internal::storedString(level, kDeviceLanguageKey); language && !language->empty()) {
       return *language;
     }
   }

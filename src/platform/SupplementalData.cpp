@@ -9,13 +9,10 @@
 #include <map>
 #include <memory>
 
+#include "platform/IcuHandles.h"
+
 namespace tongwell::platform::internal {
 namespace {
-
-struct BundleCloser {
-  void operator()(UResourceBundle* bundle) const { ures_close(bundle); }
-};
-using BundlePtr = std::unique_ptr<UResourceBundle, BundleCloser>;
 
 // A table of ICU's supplementalData; null when ICU lacks it.
 BundlePtr openSupplementalTable(const char* table) {

@@ -3,12 +3,13 @@
 // The pattern comes from the platform's pattern generator for the "j"
 // skeleton (the hour in the locale's preferred cycle) and is read with the
 // field and quoting rules of date-format patterns.
+#include "presentation/DayPeriodPosition.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace {
@@ -42,7 +43,7 @@ DayPeriodPosition positionInPattern(std::string_view pattern) {
 
 }  // namespace
 
-DayPeriodPosition TongwellExtensions::positionOfDayPeriodInFormattedTime(const Locale& receiver) {
+DayPeriodPosition internal::positionOfDayPeriodInFormattedTime(const Locale& receiver) {
   const std::optional<std::string> pattern =
       platform::services().datePatternFromTemplate(kHourSkeleton, receiver);
   if (!pattern || pattern->empty()) return DayPeriodPositionNone;

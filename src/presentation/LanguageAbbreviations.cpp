@@ -15,9 +15,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "identifiers/IdentifierTransforms.h"
 #include "identifiers/Normalization.h"
+#include "platform/Ascii.h"
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
+#include "presentation/LanguageAbbreviations.h"
 
 namespace tongwell {
 namespace {
@@ -40,22 +42,16 @@ class IsoLanguageCodes {
   std::optional<std::unordered_set<std::string>> codes_;
 };
 
-std::string upperCased(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-  return text;
-}
-
 std::string abbreviationForLanguage(const std::string& language, IsoLanguageCodes& isoCodes) {
   const std::optional<std::string> normalized = internal::normalizedLanguageIdentifierFromString(language);
   if (!normalized) return {};
   if (auto row = data::findLanguageAbbreviation(*normalized)) return std::string(*row);
-  if (const OptionalString base = TongwellExtensions::baseLanguageFromLanguage(*normalized)) {
+  if (const OptionalString base = internal::baseLanguageFromLanguage(*normalized)) {
     if (auto row = data::findLanguageAbbreviation(*base)) return std::string(*row);
   }
   const Locale locale = Locale::localeWithIdentifier(*normalized);
   const std::optional<std::string>& code = locale.languageCode();
-  if (code && isoCodes.contains(*code)) return upperCased(*code);
+  if (code && isoCodes.contains(*code)) return platform::ascii::upperCased(*code);
   return {};
 }
 
@@ -64,30 +60,39 @@ std::string_view firstPart(std::string_view abbreviation) {
   return abbreviation.substr(0, abbreviation.find(kPartSeparator));
 }
 
-// Keeps the full form of every abbreviation whose first part occurs more than
-// once in the list and shortens the others, in place, to their first part.
-void shortenUnambiguousVariants(StringList& abbreviations) {
-  // The counting sets live on the stack for lists of the usual sizes; only
-  // an unusually varied list reaches the heap.
+// Whether each abbreviation's first part occurs only once in the list.
+std::vector<bool> unambiguousFirstParts(const StringList& abbreviations) {
+  // The counting sets live on the stack for lists of the usual sizes; a more
+  // varied list continues on the heap, never in the host's default resource.
   std::array<std::byte, 16 * 1024> buffer;
-  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size(), std::pmr::new_delete_resource());
   std::pmr::unordered_set<std::string_view> seenOnce(&arena);
   std::pmr::unordered_set<std::string_view> seenTwice(&arena);
   for (const std::string& abbreviation : abbreviations) {
     const std::string_view part = firstPart(abbreviation);
     if (!seenOnce.insert(part).second) seenTwice.insert(part);
   }
-  // A first part is a prefix, so shortening only cuts the string: the parts
-  // held by the sets keep their text.
-  for (std::string& abbreviation : abbreviations) {
-    const std::string_view part = firstPart(abbreviation);
-    if (seenTwice.count(part) == 0) abbreviation.resize(part.size());
+  std::vector<bool> unambiguous;
+  unambiguous.reserve(abbreviations.size());
+  for (const std::string& abbreviation : abbreviations)
+    unambiguous.push_back(seenTwice.count(firstPart(abbreviation)) == 0);
+  return unambiguous;
+}
+
+// Keeps the full form of every abbreviation whose first part occurs more than
+// once in the list and shortens the others, in place, to their first part.
+// The decisions are all taken before any string changes, while the sets'
+// views into the strings are still valid.
+void shortenUnambiguousVariants(StringList& abbreviations) {
+  const std::vector<bool> unambiguous = unambiguousFirstParts(abbreviations);
+  for (size_t i = 0; i < abbreviations.size(); ++i) {
+    if (unambiguous[i]) abbreviations[i].resize(firstPart(abbreviations[i]).size());
   }
 }
 
 }  // namespace
 
-StringList TongwellExtensions::abbreviationsForLanguages(const StringList& languages, bool minimizeVariants) {
+StringList internal::abbreviationsForLanguages(const StringList& languages, bool minimizeVariants) {
   IsoLanguageCodes isoCodes;
   StringList abbreviations;
   abbreviations.reserve(languages.size());

@@ -3,6 +3,8 @@
 // Every operation works on its own copy of the receiver's components; the
 // "numbers" keyword of that copy is rewritten to ask ICU about one system at
 // a time.
+#include "presentation/NumberingSystems.h"
+
 #include <unicode/unumsys.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include <utility>
 
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace {
@@ -80,7 +81,7 @@ bool contains(const StringList& list, std::string_view value) {
 
 }  // namespace
 
-std::string TongwellExtensions::numberingSystem(const Locale& receiver) {
+std::string internal::numberingSystem(const Locale& receiver) {
   platform::Components components = platform::services().componentsFromIdentifier(receiver.identifier());
   if (auto keyword = components.keywords.find(std::string(kNumbersKeyword));
       keyword != components.keywords.end() && !keyword->second.empty() &&
@@ -93,7 +94,7 @@ std::string TongwellExtensions::numberingSystem(const Locale& receiver) {
   return *system->name;
 }
 
-StringList TongwellExtensions::availableNumberingSystems(const Locale& receiver) {
+StringList internal::availableNumberingSystems(const Locale& receiver) {
   const platform::Components components =
       platform::services().componentsFromIdentifier(receiver.identifier());
   StringList systems;
@@ -112,8 +113,8 @@ StringList TongwellExtensions::availableNumberingSystems(const Locale& receiver)
   return systems;
 }
 
-std::string TongwellExtensions::localizedStringForNumberingSystem(const Locale& receiver,
-                                                                  StringArg numberingSystem, bool isShort) {
+std::string internal::localizedStringForNumberingSystem(const Locale& receiver, StringArg numberingSystem,
+                                                        bool isShort) {
   const platform::Services& platform = platform::services();
   platform::Components components = platform.componentsFromIdentifier(receiver.identifier());
   if (numberingSystem) {

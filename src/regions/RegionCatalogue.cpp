@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "identifiers/LikelySubtags.h"
+#include "platform/Ascii.h"
+#include "platform/Facilities.h"
+#include "platform/IcuText.h"
 #include "platform/Services.h"
 #include "regions/RegionLanguages.h"
 #include "tongwell/Locale.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace internal {
@@ -28,21 +30,13 @@ constexpr std::array<std::string_view, 2> kExcludedRegions = {"SY", "KP"};
 // no region has a type outside them.
 bool isRegionType(int32_t type) { return type >= URGN_UNKNOWN && type <= URGN_DEPRECATED; }
 
-// ICU's region codes are ASCII letters and digits. Other bytes must not reach
-// its invariant-character API, and cannot name a region anyway.
-bool isRegionCodeText(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-  });
-}
-
 // ICU's region for the code, owned by ICU for the life of the process; null
 // when there is none.
 const URegion* regionFromCode(StringArg region) {
-  // ICU's longest codes have three characters; a longer text names no region.
-  constexpr size_t kLongestCode = 8;
-  if (!region || region->size() > kLongestCode || !isRegionCodeText(*region)) return nullptr;
-  char code[kLongestCode + 1] = {};
+  // Other bytes must not reach ICU's invariant-character API, and cannot
+  // name a region anyway.
+  if (!region || !platform::isIcuCode(*region)) return nullptr;
+  char code[16] = {};
   std::memcpy(code, region->data(), region->size());
   UErrorCode status = U_ZERO_ERROR;
   const URegion* found = uregion_getRegionFromCode(code, &status);
@@ -55,12 +49,6 @@ OptionalString codeOfRegion(const URegion* region) {
   const char* code = uregion_getRegionCode(region);
   if (code == nullptr) return std::nullopt;
   return std::string(code);
-}
-
-StringList withoutDuplicates(StringList list) {
-  std::unordered_set<std::string> seen;
-  std::erase_if(list, [&seen](const std::string& element) { return !seen.insert(element).second; });
-  return list;
 }
 
 std::string regionOfEntry(const platform::RegionShare& entry) {
@@ -92,7 +80,7 @@ OptionalString containingRegionOfType(int32_t type, StringArg region) {
 
 }  // namespace internal
 
-StringList TongwellExtensions::regionsForLanguage(StringArg language, RegionLanguageThreshold threshold) {
+StringList internal::regionsForLanguage(StringArg language, RegionLanguageThreshold threshold) {
   // A text with a NUL inside would reach the platform as another language.
   if (!language || language->find('\0') != std::string_view::npos) return {};
   const std::string text(*language);
@@ -111,10 +99,10 @@ StringList TongwellExtensions::regionsForLanguage(StringArg language, RegionLang
   StringList regions;
   for (int32_t i = 0; i < std::min(filled, count); ++i)
     regions.push_back(internal::regionOfEntry(entries[i]));
-  return internal::withoutDuplicates(std::move(regions));
+  return platform::withoutDuplicates(std::move(regions));
 }
 
-const StringSet& TongwellExtensions::supportedRegions() {
+const StringSet& internal::supportedRegions() {
   static const StringSet regions = [] {
     const std::vector<std::string> codes = platform::services().isoRegionCodes();
     StringSet result(codes.begin(), codes.end());
@@ -124,29 +112,24 @@ const StringSet& TongwellExtensions::supportedRegions() {
   return regions;
 }
 
-OptionalString TongwellExtensions::exemplarRegionForLanguage(StringArg language) {
+OptionalString internal::exemplarRegionForLanguage(StringArg language) {
   if (!language) return std::nullopt;
   const Locale locale = Locale::localeWithIdentifier(*language);
   if (locale.regionCode() && !locale.regionCode()->empty()) return locale.regionCode();
   // English is used so widely that no region stands for it.
-  std::string lowered(*language);
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  if (lowered == "en") return std::nullopt;
+  if (platform::ascii::equalsIgnoringCase(*language, "en")) return std::nullopt;
   const OptionalString expanded = internal::addLikelySubtagsForLocaleIdentifier(*language);
   if (!expanded) return std::nullopt;
   return Locale::localeWithIdentifier(*expanded).regionCode();
 }
 
-StringList TongwellExtensions::availableContinents() {
-  return internal::availableRegionsOfType(URGN_CONTINENT);
-}
+StringList internal::availableContinents() { return internal::availableRegionsOfType(URGN_CONTINENT); }
 
-OptionalString TongwellExtensions::containingContinentOfRegion(StringArg region) {
+OptionalString internal::containingContinentOfRegion(StringArg region) {
   return internal::containingRegionOfType(URGN_CONTINENT, region);
 }
 
-OptionalString TongwellExtensions::containingRegionOfRegion(StringArg region) {
+OptionalString internal::containingRegionOfRegion(StringArg region) {
   const URegion* found = internal::regionFromCode(region);
   if (found == nullptr) return std::nullopt;
   return internal::codeOfRegion(uregion_getContainingRegion(found));

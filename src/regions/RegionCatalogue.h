@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "tongwell/Codes.h"
 #include "tongwell/types.h"
 
 namespace tongwell::internal {
@@ -21,6 +22,24 @@ StringList availableRegionsOfType(int32_t type);
 // The code of the region of `type` that contains `region`. Absent when ICU
 // has no region for the code and when no container of that type exists.
 OptionalString containingRegionOfType(int32_t type, StringArg region);
+
+// The regions where `language` is used at `threshold`, largest share first.
+StringList regionsForLanguage(StringArg language, RegionLanguageThreshold threshold);
+
+// The two-letter region codes, less the codes that name no real region.
+const StringSet& supportedRegions();
+
+// The likely region of a language (en -> "US"); absent when it has none.
+OptionalString exemplarRegionForLanguage(StringArg language);
+
+// The codes of the continents.
+StringList availableContinents();
+
+// The continent that contains `region`; absent when there is none.
+OptionalString containingContinentOfRegion(StringArg region);
+
+// The region directly containing `region`; absent when there is none.
+OptionalString containingRegionOfRegion(StringArg region);
 
 }  // namespace tongwell::internal
 

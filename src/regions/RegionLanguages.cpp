@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "data/KeyboardLanguages.h"
+#include "languages/LanguageMatching.h"
+#include "languages/SystemLanguages.h"
+#include "platform/Facilities.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -42,12 +45,6 @@ std::optional<std::string> upperCased(StringArg text) {
   return result;
 }
 
-StringList withoutDuplicates(StringList list) {
-  std::unordered_set<std::string> seen;
-  std::erase_if(list, [&seen](const std::string& element) { return !seen.insert(element).second; });
-  return list;
-}
-
 std::optional<std::span<const std::string_view>> adjustment(const data::RegionLanguageEntry& entry,
                                                             const std::optional<std::string_view>& key) {
   if (!key) return std::nullopt;
@@ -61,7 +58,7 @@ std::optional<StringList> overridden(const std::optional<data::RegionLanguageEnt
   if (!entry) return std::nullopt;
   const auto languages = adjustment(*entry, rule.overrideKey);
   if (!languages) return std::nullopt;
-  return withoutDuplicates(StringList(languages->begin(), languages->end()));
+  return platform::withoutDuplicates(StringList(languages->begin(), languages->end()));
 }
 
 // Strikes every language of the entry's remove list from `languages`.
@@ -119,7 +116,7 @@ std::optional<StringList> wholeRegionLanguages(const std::optional<std::string>&
   std::optional<StringList> languages = platformLanguages(region, rule.minimumShare);
   if (!languages) return std::nullopt;
   applyRemoval(entry, rule, *languages);
-  return withoutDuplicates(std::move(*languages));
+  return platform::withoutDuplicates(std::move(*languages));
 }
 
 StringList subdivisionLanguages(const std::optional<std::string>& region, const std::string& subdivision,
@@ -143,7 +140,7 @@ StringList subdivisionLanguages(const std::optional<std::string>& region, const 
     languages.emplace_back(share.language);
   }
   applyRemoval(entry, rule, languages);
-  return withoutDuplicates(std::move(languages));
+  return platform::withoutDuplicates(std::move(languages));
 }
 
 }  // namespace
@@ -175,9 +172,9 @@ StringList supportedKeyboardLanguages() {
 
 }  // namespace internal
 
-OptionalStringList TongwellExtensions::languagesForRegion(StringArg region, StringArg subdivision,
-                                                          RegionLanguageThreshold threshold,
-                                                          RegionLanguageFilter filter) {
+OptionalStringList internal::languagesForRegion(StringArg region, StringArg subdivision,
+                                                RegionLanguageThreshold threshold,
+                                                RegionLanguageFilter filter) {
   // The filter list is taken before the region languages are computed.
   std::optional<StringList> available;
   if (filter == RegionLanguageFilterKeyboardLanguages) {

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "data/RegionLanguageData.h"
-#include "tongwell/TongwellExtensions.h"
+#include "tongwell/Codes.h"
 #include "tongwell/types.h"
 
 namespace tongwell::internal {
@@ -29,6 +29,11 @@ namespace tongwell::internal {
 // table lacks. Any threshold other than Minimum and Popular acts as All.
 OptionalStringList languagesForRegion(StringArg region, StringArg subdivision,
                                       RegionLanguageThreshold threshold);
+
+// The languages of a region or subdivision at `threshold`, narrowed by
+// `filter` to the system or keyboard languages; absent as above.
+OptionalStringList languagesForRegion(StringArg region, StringArg subdivision,
+                                      RegionLanguageThreshold threshold, RegionLanguageFilter filter);
 
 // The smallest share that counts at `threshold`: 0.05 for Minimum, 0.6 for
 // Popular, 0.0 for All and for every other value.

@@ -17,7 +17,7 @@ namespace {
 
 using internal::displayNameForLanguage;
 using internal::displayNameForNormalizedLanguage;
-using internal::ICUdisplayNameForLanguage;
+using internal::icuDisplayNameForLanguage;
 
 // Pins the device's capabilities and the host's localizations; the matcher
 // stays real unless a test pins its answer too.
@@ -238,16 +238,16 @@ TEST(IcuLanguageDisplayName, TheNameBufferHoldsExactly128Units) {
   std::unique_ptr<ULocaleDisplayNames, HandleCloser> handle(uldn_openForContext("en", contexts, 3, &status));
   ASSERT_NE(handle, nullptr);
 
-  const OptionalString fits = ICUdisplayNameForLanguage(englishWithVariants(7, 7), handle.get());
+  const OptionalString fits = icuDisplayNameForLanguage(englishWithVariants(7, 7), handle.get());
   ASSERT_TRUE(fits.has_value());
   EXPECT_EQ(fits->size(), 128u);
   EXPECT_EQ(fits->substr(0, 18), "English (AAAAAAAA_");
   EXPECT_EQ(fits->back(), ')');
 
   const std::string tooLong = englishWithVariants(8, 6);
-  EXPECT_EQ(ICUdisplayNameForLanguage(tooLong, handle.get()), std::nullopt);
-  EXPECT_EQ(ICUdisplayNameForLanguage("de", nullptr), std::nullopt);
-  EXPECT_EQ(ICUdisplayNameForLanguage(std::nullopt, handle.get()), std::nullopt);
+  EXPECT_EQ(icuDisplayNameForLanguage(tooLong, handle.get()), std::nullopt);
+  EXPECT_EQ(icuDisplayNameForLanguage("de", nullptr), std::nullopt);
+  EXPECT_EQ(icuDisplayNameForLanguage(std::nullopt, handle.get()), std::nullopt);
 }
 
 TEST_F(LanguageDisplayNamesTest, ANameLongerThanTheBufferFallsBackToTheCallersString) {

@@ -10,16 +10,28 @@
 namespace tongwell::platform {
 namespace {
 
-TEST(SizeLimitedCache, EvictsTheOldestEntry) {
+TEST(SizeLimitedCache, EvictsTheLeastRecentlyUsedEntry) {
   SizeLimitedCache<std::string, int> cache(2);
   cache.insert("a", 1);
   cache.insert("b", 2);
-  cache.insert("a", 10);  // replaced in place, still the oldest
+  EXPECT_EQ(cache.find("a"), 1);  // "b" is now the least recently used
   cache.insert("c", 3);
-  EXPECT_EQ(cache.find("a"), std::nullopt);
-  EXPECT_EQ(cache.find("b"), 2);
-  EXPECT_EQ(cache.find("c"), 3);
+  EXPECT_EQ(cache.find("b"), std::nullopt);
+  cache.insert("a", 10);  // replaced, and used again
+  cache.insert("d", 4);
+  EXPECT_EQ(cache.find("c"), std::nullopt);
+  EXPECT_EQ(cache.find("a"), 10);
+  EXPECT_EQ(cache.find("d"), 4);
   EXPECT_EQ(cache.size(), 2u);
+}
+
+TEST(ListHelpers, KeepTheFirstOccurrenceInOrder) {
+  std::vector<std::string> list{"b"};
+  appendUnique(list, std::string("a"));
+  appendUnique(list, std::string("b"));
+  EXPECT_EQ(list, (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(withoutDuplicates(std::vector<std::string>{"x", "y", "x", "z", "y"}),
+            (std::vector<std::string>{"x", "y", "z"}));
 }
 
 TEST(SizeLimitedCache, CapacityZeroHoldsNothing) {

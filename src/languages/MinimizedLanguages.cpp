@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "identifiers/IdentifierTransforms.h"
+#include "languages/MinimizedLanguages.h"
 #include "languages/SystemLanguages.h"
+#include "platform/Facilities.h"
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
 
 namespace tongwell {
 namespace {
@@ -34,10 +36,6 @@ OptionalString firstPreferredLocalization(const StringList& available, const Str
   StringList chosen = platform::services().preferredLocalizations(available, preferences);
   if (chosen.empty()) return std::nullopt;
   return std::move(chosen.front());
-}
-
-void appendUnique(StringList& list, const std::string& value) {
-  if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
 }
 
 std::string joined(const StringList& list) {
@@ -68,11 +66,11 @@ Reduction reduce(const StringList& languages) {
   const StringList& vocabulary = minimizedLanguageVocabulary();
   Reduction r;
   r.minimizedLanguage = firstPreferredLocalization(vocabulary, languages);
-  r.minimizedLanguageBase = TongwellExtensions::baseLanguageFromLanguage(r.minimizedLanguage);
+  r.minimizedLanguageBase = internal::baseLanguageFromLanguage(r.minimizedLanguage);
   r.deviceLanguage = firstPreferredLocalization(internal::deviceLanguages(), languages);
   if (r.deviceLanguage)
     r.minimizedDeviceLanguage = firstPreferredLocalization(vocabulary, {*r.deviceLanguage});
-  r.minimizedDeviceLanguageBase = TongwellExtensions::baseLanguageFromLanguage(r.minimizedDeviceLanguage);
+  r.minimizedDeviceLanguageBase = internal::baseLanguageFromLanguage(r.minimizedDeviceLanguage);
   return r;
 }
 
@@ -89,20 +87,20 @@ void reportFailure(const StringList& languages, const Reduction& r) {
 
 }  // namespace
 
-StringList TongwellExtensions::minimizedLanguagesFromLanguages(const OptionalStringList& languages) {
+StringList internal::minimizedLanguagesFromLanguages(const OptionalStringList& languages) {
   if (!languages || languages->empty()) return {};
   const Reduction r = reduce(*languages);
   StringList result;
   if (!r.complete()) {
     reportFailure(*languages, r);
-    for (const std::string& language : *languages) appendUnique(result, language);
+    for (const std::string& language : *languages) platform::appendUnique(result, language);
     return result;
   }
-  appendUnique(result, *r.minimizedLanguage);
+  platform::appendUnique(result, *r.minimizedLanguage);
   if (*r.minimizedLanguageBase != *r.minimizedDeviceLanguageBase)
-    appendUnique(result, *r.minimizedLanguageBase);
-  appendUnique(result, *r.minimizedDeviceLanguage);
-  appendUnique(result, *r.minimizedDeviceLanguageBase);
+    platform::appendUnique(result, *r.minimizedLanguageBase);
+  platform::appendUnique(result, *r.minimizedDeviceLanguage);
+  platform::appendUnique(result, *r.minimizedDeviceLanguageBase);
   return result;
 }
 

@@ -12,8 +12,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "identifiers/IdentifierTransforms.h"
+#include "languages/LanguageMatching.h"
 #include "platform/Services.h"
-#include "tongwell/TongwellExtensions.h"
+#include "regions/RegionLanguages.h"
+#include "regions/SpokenLanguages.h"
 
 namespace tongwell {
 namespace {
@@ -62,8 +65,7 @@ StringSet collectAvailableSpokenLanguages() {
   StringSet spoken;
   for (const std::string& identifier : platform::services().availableLocaleIdentifiers()) {
     const Locale locale = Locale::localeWithIdentifier(identifier);
-    for (std::string& language :
-         TongwellExtensions::spokenLanguagesForLanguage(locale.languageIdentifier())) {
+    for (std::string& language : internal::spokenLanguagesForLanguage(locale.languageIdentifier())) {
       spoken.insert(std::move(language));
     }
   }
@@ -72,7 +74,7 @@ StringSet collectAvailableSpokenLanguages() {
 
 }  // namespace
 
-StringList TongwellExtensions::spokenLanguagesForLanguage(StringArg language) {
+StringList internal::spokenLanguagesForLanguage(StringArg language) {
   if (!language) return {};
   const Locale locale = Locale::localeWithIdentifier(*language);
   const StringList matched =
@@ -82,8 +84,8 @@ StringList TongwellExtensions::spokenLanguagesForLanguage(StringArg language) {
   return {};
 }
 
-StringList TongwellExtensions::spokenLanguagesForLanguages(const StringList& languages,
-                                                           bool includeLanguagesForRegion) {
+StringList internal::spokenLanguagesForLanguages(const StringList& languages,
+                                                 bool includeLanguagesForRegion) {
   OrderedSet spoken;
   OrderedSet regions;
   for (const std::string& language : languages) {
@@ -104,7 +106,7 @@ StringList TongwellExtensions::spokenLanguagesForLanguages(const StringList& lan
   return spoken.take();
 }
 
-const StringSet& TongwellExtensions::availableSpokenLanguages() {
+const StringSet& internal::availableSpokenLanguages() {
   // A function-local static: concurrent first callers wait for the one
   // computation, and the set is only read afterwards.
   static const StringSet available = collectAvailableSpokenLanguages();
