@@ -3,7 +3,7 @@
 // library accepts any value.
 #include "Enums.h"
 
-#include <tongwell/TongwellExtensions.h>
+#include <tongwell/Codes.h>
 
 #include <initializer_list>
 #include <utility>
