@@ -23,12 +23,14 @@ namespace {
 using PyLocale = py::class_<Locale>;
 
 void bindLocaleValue(PyLocale& locale) {
-  locale.def(py::init([](const Text& identifier) { return Locale(identifier.view); }), "identifier"_a,
-             "Makes a locale from an identifier in underscore or hyphen form (\"en_US\", \"en-US\",\n"
-             "\"ar_EG@numbers=latn\"). Any text is accepted; malformed text yields a locale whose\n"
-             "subtags are None.");
+  locale.def(
+      py::init([](const Text& identifier) { return withoutGil([&] { return Locale(identifier.view); }); }),
+      "identifier"_a,
+      "Makes a locale from an identifier in underscore or hyphen form (\"en_US\", \"en-US\",\n"
+      "\"ar_EG@numbers=latn\"). Any text is accepted; malformed text yields a locale whose\n"
+      "subtags are None.");
   locale.def_static(
-      "locale_with_identifier", [](const Text& identifier) { return Locale(identifier.view); },
+      "locale_with_identifier", [](const Text& identifier) { return Locale(identifier.view); }, ReleaseGil(),
       "identifier"_a, "The same as the constructor.");
   locale.def_property_readonly(
       "identifier", &Locale::identifier,

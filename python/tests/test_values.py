@@ -115,3 +115,47 @@ def test_docstrings_come_from_the_headers():
     assert "canonical form" in t.exemplar_for_language.__doc__
     assert "subdivision" in t.languages_for_region.__doc__
     assert t.Locale.numbering_system.__doc__
+
+
+HOSTILE_TEXT = ["", "é" * 300, "\u0000abc", "zh-" + "x" * 5000, "\U0001F600-US", "a\u0301", "-", "_@=;", "en_US@" * 50]
+TEXT_OPERATIONS = [
+    t.exemplar_for_language, t.base_language_from_language, t.script_code_from_language,
+    t.related_languages_for_language, t.spoken_languages_for_language, t.regions_for_language,
+    t.languages_for_region, t.exemplar_region_for_language, t.containing_continent_of_region,
+    t.containing_region_of_region, t.display_name_for_language, t.display_name_for_region,
+    lambda text: t.language_from_language(text, text),
+    lambda text: t.display_name_for_language("fr", text),
+    lambda text: t.Locale(text).localized_string_for_numbering_system(text),
+    lambda text: t.Locale(text).available_numbering_systems(),
+    lambda text: t.Locale(text).country_code_top_level_domains_using_punycode(True),
+    lambda text: t.Locale(text).position_of_day_period_in_formatted_time(),
+    lambda text: t.minimized_languages_from_languages([text, "en"]),
+    lambda text: t.abbreviations_for_languages([text], minimize_variants=True),
+    lambda text: t.Bundle(text).localized_string_in_device_language_for_key(text),
+]
+
+
+@pytest.mark.parametrize("operation", TEXT_OPERATIONS)
+def test_malformed_text_gets_an_answer(operation):
+    for text in HOSTILE_TEXT:
+        answer = operation(text)
+        assert answer is None or isinstance(answer, (str, list, int))
+
+
+def test_stubs_name_what_the_module_has():
+    import ast
+    import os
+
+    with open(os.path.join(os.path.dirname(t.__file__), "__init__.pyi"), encoding="utf-8") as file:
+        tree = ast.parse(file.read())
+    stubbed = {node.name for node in tree.body if isinstance(node, (ast.FunctionDef, ast.ClassDef))}
+    stubbed |= {node.target.id for node in tree.body if isinstance(node, ast.AnnAssign)}
+    assert stubbed == set(t.__all__) | {"__version__"}
+    stubbed_members = {(node.name, member.name) for node in tree.body if isinstance(node, ast.ClassDef)
+                       for member in node.body if isinstance(member, ast.FunctionDef)}
+    stubbed_members |= {(node.name, member.target.id) for node in tree.body if isinstance(node, ast.ClassDef)
+                        for member in node.body if isinstance(member, ast.AnnAssign)}
+    for class_name in ("Locale", "Bundle", "LQUtilities", "LQLanguageCarouselItem", "LQLanguageCarousel"):
+        members = {name for name in vars(getattr(t, class_name)) if not name.startswith("_")}
+        stubbed_public = {member for owner, member in stubbed_members if owner == class_name and member[0] != "_"}
+        assert members == stubbed_public, class_name
