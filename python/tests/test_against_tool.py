@@ -4,6 +4,8 @@ Each row: an id, the Python call, and the tool's arguments for the same
 operation. Sets are compared in the tool's sorted form.
 """
 
+import os
+
 import pytest
 
 import tongwell as t
@@ -137,6 +139,21 @@ def test_names(tool, call, arguments):
      ["day-period-position", "--locale", "de_DE"]),
 )
 def test_presentation(tool, call, arguments):
+    check(tool, call, arguments)
+
+
+BUNDLES = os.environ.get("TONGWELL_TEST_BUNDLES", "")
+STRINGS = os.path.join(BUNDLES, "strings-bundle")
+
+
+@pytest.mark.skipif(not BUNDLES, reason="the test bundles are not built (TONGWELL_TEST_BUNDLES is empty)")
+@cases(
+    ("key", lambda: t.Bundle(STRINGS).localized_string_in_device_language_for_key("greeting"),
+     ["localized-string", "--bundle", STRINGS, "greeting"]),
+    ("missing-key", lambda: t.Bundle(STRINGS).localized_string_in_device_language_for_key("farewell"),
+     ["localized-string", "--bundle", STRINGS, "farewell"]),
+)
+def test_localized_strings(tool, call, arguments):
     check(tool, call, arguments)
 
 
