@@ -161,6 +161,8 @@ void bindInitWithItems(PyCarousel& carousel) {
   py::cpp_function make(
       [](const py::type& carouselClass, const OptionalItemList& items) {
         py::object made = carouselClass();
+        if (!py::isinstance<LQLanguageCarousel>(made))
+          throw py::type_error("init_with_items makes carousels only");
         auto& built = made.cast<LQLanguageCarousel&>();
         built.setItems(items);
         built.setCycle(true);

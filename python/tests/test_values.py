@@ -13,6 +13,11 @@ class NotText:
         return "en"
 
 
+class NoInit(t.LQLanguageCarousel):
+    def __init__(self):  # forgets super().__init__()
+        pass
+
+
 @pytest.mark.parametrize(
     "call",
     [
@@ -35,6 +40,8 @@ class NotText:
         pytest.param(lambda: t.LQLanguageCarouselItem(None), id="none-for-identifier"),
         pytest.param(lambda: t.LQLanguageCarousel().ranked_items_from_items(["fr"], []), id="str-for-item"),
         pytest.param(lambda: setattr(t.LQLanguageCarousel(), "items", ["fr"]), id="str-for-items"),
+        pytest.param(lambda: NoInit.init_with_items(None), id="subclass-without-super-init"),
+        pytest.param(lambda: t.LQLanguageCarousel.init_with_items.__func__(int, None), id="init-with-items-of-int"),
     ],
 )
 def test_wrong_types_raise_type_error(call):
