@@ -75,7 +75,7 @@ const std::vector<std::vector<std::string>>& userLanguageLists() {
   return lists;
 }
 
-// uloc_addLikelySubtags into an identifier buffer, as the expansion prescribes.
+// uloc_addLikelySubtags into an identifier buffer, as the library calls it.
 std::string likelySubtags(const std::string& identifier) {
   char buffer[ULOC_FULLNAME_CAPACITY];
   UErrorCode status = U_ZERO_ERROR;

@@ -1,5 +1,5 @@
-// Language and region display names, each beside the ICU calls that its
-// lookup prescribes: one uldn_openForContext, the name (for regions the
+// Language and region display names, each beside the ICU calls that the
+// library makes for it: one uldn_openForContext, the name (for regions the
 // preflight and the fill), one uldn_close and the UTF-8 form of the name.
 #include <benchmark/benchmark.h>
 #include <unicode/uldnames.h>
@@ -54,7 +54,7 @@ std::string utf8(const UChar* units, int32_t length) {
   return text;
 }
 
-// One ICU language name, opened and closed as the lookup prescribes.
+// One ICU language name, opened and closed as the library does it.
 std::string icuLanguageName(const Pair& pair, UDisplayContext capitalization) {
   UDisplayContext contexts[] = {UDISPCTX_STANDARD_NAMES, capitalization, UDISPCTX_LENGTH_FULL};
   UErrorCode status = U_ZERO_ERROR;

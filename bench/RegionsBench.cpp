@@ -1,5 +1,5 @@
 // Region languages, the region catalogue and country-code top-level domains,
-// each beside the platform queries or ICU calls that its Part prescribes.
+// each beside the platform queries or ICU calls that the library makes for it.
 #include <benchmark/benchmark.h>
 #include <unicode/locid.h>
 #include <unicode/uenum.h>

@@ -79,10 +79,12 @@ class TONGWELL_API TongwellExtensions {
 
   /// The string for `key` in the receiver's localization that best serves the
   /// user's global language list (not the running program's own language).
-  /// The chosen localization of each bundle is remembered for the life of the
-  /// process, so a later change of the list is not seen for that bundle. A
-  /// bundle for which the platform names no localization (one without any) is
-  /// read with the platform's own choice and chosen for again at every call.
+  /// The chosen localization is remembered per bundle directory, for the 64
+  /// bundles used most recently in the process: while a bundle stays among
+  /// them, a later change of the list is not seen for it; a bundle forgotten
+  /// to make room is chosen for again at its next use. A bundle for which the
+  /// platform names no localization (one without any) is read with the
+  /// platform's own choice and chosen for again at every call.
   /// Absent when the key is absent or has no string.
   static OptionalString localizedStringInDeviceLanguageForKey(const Bundle& receiver, StringArg key);
 

@@ -19,8 +19,25 @@ namespace tongwell {
 /// A language identifier in hyphen form ("zh-Hant-TW").
 using LanguageIdentifier = std::string;
 
-/// A string argument that may be absent.
-using StringArg = std::optional<std::string_view>;
+/// A string argument that may be absent: a literal, a `const char*`, a
+/// std::string, a std::string_view, an optional string or std::nullopt. A
+/// null `const char*` is absent, never read. The argument only views the
+/// caller's text for the duration of the call.
+class StringArg : public std::optional<std::string_view> {
+ public:
+  constexpr StringArg() noexcept = default;
+  constexpr StringArg(std::nullopt_t) noexcept {}
+  constexpr StringArg(const char* text) noexcept {
+    if (text != nullptr) emplace(text);
+  }
+  constexpr StringArg(std::string_view text) noexcept : std::optional<std::string_view>(text) {}
+  StringArg(const std::string& text) noexcept : std::optional<std::string_view>(std::string_view(text)) {}
+  constexpr StringArg(const std::optional<std::string_view>& text) noexcept
+      : std::optional<std::string_view>(text) {}
+  StringArg(const std::optional<std::string>& text) noexcept {
+    if (text) emplace(*text);
+  }
+};
 
 /// A string result that may be absent.
 using OptionalString = std::optional<std::string>;

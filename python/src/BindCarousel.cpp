@@ -32,8 +32,10 @@ class PythonCarousel : public LQLanguageCarousel {
   ItemList rankedItemsFromItems(const ItemList& items, const StringList& systemLanguages,
                                 const OptionalStringList& preferredLanguages,
                                 StringArg region) const override {
+    // Python sees the region as an optional str, not as the library's argument type.
+    const std::optional<std::string_view>& regionText = region;
     PYBIND11_OVERRIDE_NAME(ItemList, LQLanguageCarousel, "ranked_items_from_items", rankedItemsFromItems,
-                           items, systemLanguages, preferredLanguages, region);
+                           items, systemLanguages, preferredLanguages, regionText);
   }
 
   OptionalString guessedRegion() const override {

@@ -6,6 +6,7 @@
 
 #include "identifiers/LikelySubtags.h"
 #include "identifiers/Normalization.h"
+#include "platform/IcuText.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -39,7 +40,8 @@ OptionalString internal::scriptCodeFromLanguage(StringArg language) {
 }
 
 OptionalString internal::languageFromLanguage(StringArg language, StringArg region) {
-  if (isEmpty(language) || isEmpty(region)) {
+  // Text that cannot be read as an identifier has no language to keep.
+  if (isEmpty(language) || isEmpty(region) || !platform::isIcuIdentifier(*language)) {
     return language ? OptionalString(std::string(*language)) : std::nullopt;
   }
   const platform::Services& platform = platform::services();

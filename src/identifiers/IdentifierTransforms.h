@@ -18,7 +18,8 @@ OptionalString baseLanguageFromLanguage(StringArg language);
 OptionalString scriptCodeFromLanguage(StringArg language);
 
 // The base language with `region` in place of its own (en-GB, US -> "en-US").
-// The language as written when it or the region is empty or absent.
+// The language as written when it or the region is empty or absent, and
+// when the language is not a readable identifier.
 OptionalString languageFromLanguage(StringArg language, StringArg region);
 
 // Whether the two locales expand to the same likely subtags.

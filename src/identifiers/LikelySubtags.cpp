@@ -13,7 +13,6 @@ namespace tongwell::internal {
 namespace {
 
 static_assert(kLikelySubtagsCapacity == ULOC_FULLNAME_CAPACITY);
-static_assert(kLikelySubtagsCapacity == platform::kIdentifierCapacity);
 
 using IcuTransform = int32_t (*)(const char*, char*, int32_t, UErrorCode*);
 

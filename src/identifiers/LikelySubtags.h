@@ -10,12 +10,14 @@
 
 #include <string>
 
+#include "platform/Services.h"
 #include "tongwell/types.h"
 
 namespace tongwell::internal {
 
-// The capacity of every identifier buffer of this component, NUL included.
-inline constexpr int kLikelySubtagsCapacity = 157;
+// The capacity of every identifier buffer of this component, NUL included:
+// the platform's, which is ICU's full locale-name capacity.
+inline constexpr int kLikelySubtagsCapacity = platform::kIdentifierCapacity;
 
 // The identifier expanded by its likely subtags, in underscore form
 // (en -> "en_Latn_US", zh-TW -> "zh_Hant_TW"). The argument unchanged when

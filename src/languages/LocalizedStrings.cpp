@@ -2,8 +2,9 @@
 // program's own.
 //
 // The localization chosen for each bundle is remembered in one process-wide
-// cache: the preference read and the matching run once per bundle, and a
-// later change of the global list is seen only by bundles without an entry.
+// cache of the 64 bundles used most recently: the preference read and the
+// matching run once per bundle while it stays there, and a later change of
+// the global list is seen only by bundles without an entry.
 #include "languages/LocalizedStrings.h"
 
 #include <mutex>
@@ -18,8 +19,8 @@
 namespace tongwell {
 namespace {
 
-// Enough for every bundle a process reads; beyond that the oldest entry is
-// forgotten and chosen again at its next use.
+// Enough for every bundle a process reads; beyond that the entry used least
+// recently is forgotten and chosen again at its next use.
 constexpr size_t kCacheCapacity = 64;
 
 // Bundles are told apart by their resource directory.

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/PreferenceKeys.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 
 namespace tongwell::platform {
@@ -23,7 +24,8 @@ uint32_t generatorSeed() noexcept {
 }  // namespace
 
 bool Services::deviceCapability(std::string_view name) const {
-  const std::optional<std::vector<std::string>> capabilities = globalPreferenceValue(kDeviceCapabilitiesKey);
+  const std::optional<std::vector<std::string>> capabilities =
+      internal::storedListOfUserOrHost(kDeviceCapabilitiesKey);
   return capabilities && std::find(capabilities->begin(), capabilities->end(), name) != capabilities->end();
 }
 

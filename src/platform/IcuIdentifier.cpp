@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Ascii.h"
 #include "platform/IcuText.h"
 #include "platform/Services.h"
 
@@ -33,6 +34,17 @@ std::optional<std::string> fromLocaleId(const std::string& id) {
 }
 
 }  // namespace
+
+bool writesUndeterminedLanguage(std::string_view identifier) {
+  const std::string_view first = identifier.substr(0, identifier.find_first_of("-_@"));
+  return ascii::equalsIgnoringCase(first, "und");
+}
+
+std::string withWrittenLanguage(std::string name, std::string_view identifier) {
+  const bool languageEmpty = name.empty() || name.front() == '_' || name.front() == '@';
+  if (languageEmpty && writesUndeterminedLanguage(identifier)) name.insert(0, "und");
+  return name;
+}
 
 std::string replaceAll(std::string text, char from, char to) {
   std::replace(text.begin(), text.end(), from, to);

@@ -32,6 +32,14 @@ std::optional<icu::Locale> icuLocale(std::string_view identifier);
 // live as long as the process.
 const icu::Locale* knownLocale(std::string_view identifier);
 
+// Whether the identifier's first subtag is "und" (any case): a written
+// language, though ICU names it by leaving the language empty ("_US").
+bool writesUndeterminedLanguage(std::string_view identifier);
+
+// An ICU name with the "und" its identifier wrote put back in the empty
+// language slot ("_US" -> "und_US", "" -> "und"); other names unchanged.
+std::string withWrittenLanguage(std::string name, std::string_view identifier);
+
 // `text` with every `from` replaced by `to`.
 std::string replaceAll(std::string text, char from, char to);
 

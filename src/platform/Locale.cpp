@@ -40,8 +40,11 @@ Locale::Locale(std::string_view identifier) : identifier_(identifier), languageI
     regionCode_ = written(known->getCountry());
     return;
   }
-  const std::optional<std::string> id = platform::internal::icuIdentifier(identifier);
-  if (!id || id->empty()) return;
+  std::optional<std::string> id = platform::internal::icuIdentifier(identifier);
+  if (!id) return;
+  // "und" is a written language, which ICU's name leaves out.
+  id = platform::internal::withWrittenLanguage(std::move(*id), identifier);
+  if (id->empty()) return;
   identifier_ = *id;
   languageIdentifier_ = platform::internal::replaceAll(part(uloc_getBaseName, *id).value_or(*id), '_', '-');
   languageCode_ = part(uloc_getLanguage, *id);

@@ -207,6 +207,7 @@ Components Services::componentsFromIdentifier(std::string_view identifier) const
     return part;
   };
   result.language = locale->getLanguage();
+  if (result.language.empty() && internal::writesUndeterminedLanguage(identifier)) result.language = "und";
   result.script = written(locale->getScript());
   result.region = written(locale->getCountry());
   result.variant = written(locale->getVariant());

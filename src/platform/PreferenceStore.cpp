@@ -215,6 +215,11 @@ std::optional<std::vector<std::string>> storedList(PreferenceLevel level, std::s
   return result;
 }
 
+std::optional<std::vector<std::string>> storedListOfUserOrHost(std::string_view key) {
+  if (auto value = storedList(PreferenceLevel::kUser, key)) return value;
+  return storedList(PreferenceLevel::kHost, key);
+}
+
 std::optional<std::string> storedString(PreferenceLevel level, std::string_view key) {
   const nlohmann::json& value = storedValue(level, key);
   if (!isUsableString(value)) return std::nullopt;

@@ -62,6 +62,10 @@ std::optional<std::filesystem::path> preferenceFile(PreferenceLevel level);
 // is missing or the value is not a list of strings without NULs.
 std::optional<std::vector<std::string>> storedList(PreferenceLevel level, std::string_view key);
 
+// The list stored under `key` in the user's file, else in the host's; absent
+// when neither level has a usable value.
+std::optional<std::vector<std::string>> storedListOfUserOrHost(std::string_view key);
+
 // The string stored under `key`; absent as for storedList.
 std::optional<std::string> storedString(PreferenceLevel level, std::string_view key);
 

@@ -91,12 +91,16 @@ std::vector<std::string> environmentLanguages() {
 
 std::vector<std::string> Services::userPreferredLanguages() const {
   if (std::vector<std::string> languages = environmentLanguages(); !languages.empty()) return languages;
+  // The user's own list, then the host's; an empty list at one level names
+  // no language and so leaves the next one to answer.
+  if (auto stored = globalDomainValue(kLanguagesKey); stored && !stored->empty()) return *stored;
   if (auto stored = globalPreferenceValue(kLanguagesKey); stored && !stored->empty()) return *stored;
   return {std::string(kBackstopLanguage)};
 }
 
 std::vector<std::string> Services::platformSystemLanguages() const {
-  return globalPreferenceValue(kSystemLanguagesKey).value_or(std::vector<std::string>());
+  // Both levels, the user's first, as this list has always been read.
+  return internal::storedListOfUserOrHost(kSystemLanguagesKey).value_or(std::vector<std::string>());
 }
 
 std::string Services::platformDeviceLanguage() const {
@@ -113,7 +117,6 @@ std::optional<std::vector<std::string>> Services::globalDomainValue(std::string_
 }
 
 std::optional<std::vector<std::string>> Services::globalPreferenceValue(std::string_view key) const {
-  if (auto value = internal::storedList(PreferenceLevel::kUser, key)) return value;
   return internal::storedList(PreferenceLevel::kHost, key);
 }
 

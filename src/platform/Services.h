@@ -114,7 +114,8 @@ class Services {
   // else "en-US". Never empty.
   virtual std::vector<std::string> userPreferredLanguages() const;
 
-  // The system's languages in order (the stored "SystemLanguages"); may be empty.
+  // The system's languages in order (the stored "SystemLanguages", the user's
+  // file before the host's); may be empty.
   virtual std::vector<std::string> platformSystemLanguages() const;
 
   // The device's language (the stored "DeviceLanguage" string, the user's
@@ -125,8 +126,8 @@ class Services {
   // the file or the value is missing, unreadable, malformed or mistyped.
   virtual std::optional<std::vector<std::string>> globalDomainValue(std::string_view key) const;
 
-  // The list stored under `key` for any user on this host: the user's file
-  // first, then the host's; absent as for globalDomainValue.
+  // The list stored under `key` for any user on this host: the host's file;
+  // absent as for globalDomainValue.
   virtual std::optional<std::vector<std::string>> globalPreferenceValue(std::string_view key) const;
 
   // The one candidate that best serves the preferences; absent when none does.
@@ -172,7 +173,8 @@ class Services {
 
   // ---- Device, logging and facilities ----------------------------------------
 
-  // Whether the stored "DeviceCapabilities" list names the capability.
+  // Whether the stored "DeviceCapabilities" list (the user's file before the
+  // host's) names the capability.
   virtual bool deviceCapability(std::string_view name) const;
 
   // Whether fault-level messages reach the log.

@@ -16,6 +16,7 @@
 #include "platform/Facilities.h"
 #include "platform/IcuText.h"
 #include "platform/Services.h"
+#include "platform/Shares.h"
 #include "regions/RegionLanguages.h"
 #include "tongwell/Locale.h"
 
@@ -51,10 +52,6 @@ OptionalString codeOfRegion(const URegion* region) {
   return std::string(code);
 }
 
-std::string regionOfEntry(const platform::RegionShare& entry) {
-  return std::string(entry.region, strnlen(entry.region, sizeof entry.region));
-}
-
 }  // namespace
 
 StringList availableRegionsOfType(int32_t type) {
@@ -81,24 +78,13 @@ OptionalString containingRegionOfType(int32_t type, StringArg region) {
 }  // namespace internal
 
 StringList internal::regionsForLanguage(StringArg language, RegionLanguageThreshold threshold) {
-  // A text with a NUL inside would reach the platform as another language.
-  if (!language || language->find('\0') != std::string_view::npos) return {};
-  const std::string text(*language);
-  const double minimumShare = internal::minimumShareForThreshold(threshold);
-  const platform::Services& platform = platform::services();
-
-  platform::Status status = platform::kSuccess;
-  const int32_t count = platform.languageRegionShares(text.c_str(), minimumShare, nullptr, 0, &status);
-  if (platform::failed(status) || count <= 0) return {};
-  std::vector<platform::RegionShare> entries(static_cast<size_t>(count));
-  status = platform::kSuccess;
-  const int32_t filled =
-      platform.languageRegionShares(text.c_str(), minimumShare, entries.data(), count, &status);
-  if (platform::failed(status) || filled <= 0) return {};
-
+  if (!language) return {};
+  const std::optional<std::vector<platform::RegionShare>> entries =
+      platform::regionSharesOfLanguage(*language, internal::minimumShareForThreshold(threshold));
+  if (!entries) return {};
   StringList regions;
-  for (int32_t i = 0; i < std::min(filled, count); ++i)
-    regions.push_back(internal::regionOfEntry(entries[i]));
+  regions.reserve(entries->size());
+  for (const platform::RegionShare& entry : *entries) regions.push_back(platform::codeOf(entry));
   return platform::withoutDuplicates(std::move(regions));
 }
 

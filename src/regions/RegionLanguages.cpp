@@ -14,6 +14,7 @@
 #include "languages/SystemLanguages.h"
 #include "platform/Facilities.h"
 #include "platform/Services.h"
+#include "platform/Shares.h"
 
 namespace tongwell {
 namespace internal {
@@ -72,34 +73,20 @@ void applyRemoval(const std::optional<data::RegionLanguageEntry>& entry, const T
   });
 }
 
-std::string languageOfEntry(const platform::LanguageShare& entry) {
-  return std::string(entry.language, strnlen(entry.language, sizeof entry.language));
-}
-
 // The platform's languages of `region` that reach the minimum share, in the
 // platform's order and canonicalized. Absent when the count fails; empty when
-// the entries cannot be read. The buffer holds exactly the counted entries,
-// since no region has a known upper limit of languages.
+// the entries cannot be read.
 std::optional<StringList> platformLanguages(const std::optional<std::string>& region, double minimumShare) {
-  // A code with a NUL inside cannot be handed to the platform without turning
-  // into another code.
-  if (!region || region->find('\0') != std::string::npos) return std::nullopt;
+  if (!region) return std::nullopt;
+  const std::optional<std::vector<platform::LanguageShare>> entries =
+      platform::languageSharesOfRegion(*region, minimumShare);
+  if (!entries) return std::nullopt;
   const platform::Services& platform = platform::services();
-  platform::Status status = platform::kSuccess;
-  const int32_t count = platform.regionLanguageShares(region->c_str(), minimumShare, nullptr, 0, &status);
-  if (platform::failed(status)) return std::nullopt;
   StringList languages;
-  if (count <= 0) return languages;
-
-  std::vector<platform::LanguageShare> entries(static_cast<size_t>(count));
-  status = platform::kSuccess;
-  const int32_t filled =
-      platform.regionLanguageShares(region->c_str(), minimumShare, entries.data(), count, &status);
-  if (platform::failed(status) || filled <= 0) return languages;
-  for (int32_t i = 0; i < std::min(filled, count); ++i) {
+  for (const platform::LanguageShare& entry : *entries) {
     // A code that the platform cannot canonicalize is not an identifier that
     // a caller could use; it is left out rather than handed on malformed.
-    std::optional<std::string> canonical = platform.canonicalLanguageIdentifier(languageOfEntry(entries[i]));
+    std::optional<std::string> canonical = platform.canonicalLanguageIdentifier(platform::codeOf(entry));
     if (!canonical) continue;
     std::replace(canonical->begin(), canonical->end(), '_', '-');
     languages.push_back(std::move(*canonical));
@@ -162,8 +149,6 @@ std::optional<data::RegionLanguageEntry> regionLanguageDataForRegionCode(std::st
                                                                          StringArg subdivisionCode) {
   return data::findRegionLanguageEntry(regionCode, subdivisionCode);
 }
-
-std::span<const data::RegionLanguageRegion> regionLanguageData() { return data::regionLanguageData(); }
 
 StringList supportedKeyboardLanguages() {
   const std::span<const std::string_view> languages = data::keyboardLanguages();

@@ -45,9 +45,6 @@ double minimumShareForThreshold(RegionLanguageThreshold threshold);
 std::optional<data::RegionLanguageEntry> regionLanguageDataForRegionCode(std::string_view regionCode,
                                                                          StringArg subdivisionCode);
 
-// The whole RegionLanguageData table, in ascending order of region.
-std::span<const data::RegionLanguageRegion> regionLanguageData();
-
 // The languages for which keyboards exist, in the table's order and exactly as
 // stored ("ff_Adlm" keeps its underscore).
 StringList supportedKeyboardLanguages();

@@ -42,17 +42,26 @@ class PreferencesTest : public ::testing::Test {
   testing::ScopedEnvironment environment_;
 };
 
-TEST_F(PreferencesTest, ReadsListsFromTheUserThenTheHost) {
+TEST_F(PreferencesTest, ReadsTheUsersLevelAndTheHostsApart) {
   writeHost(R"({"FerrowLanguages": ["de-DE"], "SystemLanguages": ["fr", "de"]})");
   EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt);
   EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), (List{"de-DE"}));
 
   writeUser(R"({"FerrowLanguages": ["ja", "en-GB"]})");
   EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), (List{"ja", "en-GB"}));
-  EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), (List{"ja", "en-GB"}));
+  // The value for any user of the host is the host's, whatever one user stored.
+  EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), (List{"de-DE"}));
   // A key missing from the user's file still comes from the host's.
   EXPECT_EQ(real().platformSystemLanguages(), (List{"fr", "de"}));
   EXPECT_EQ(real().globalPreferenceValue("Missing"), std::nullopt);
+}
+
+TEST_F(PreferencesTest, AnEmptyUserListLeavesTheHostsList) {
+  writeUser(R"({"FerrowLanguages": []})");
+  writeHost(R"({"FerrowLanguages": ["de-DE"]})");
+  EXPECT_EQ(real().userPreferredLanguages(), List{"de-DE"});
+  writeUser(R"({"FerrowLanguages": ["ja"]})");
+  EXPECT_EQ(real().userPreferredLanguages(), List{"ja"});
 }
 
 TEST_F(PreferencesTest, AnEmptyListIsNotAbsent) {
@@ -77,6 +86,7 @@ TEST_F(PreferencesTest, BadFilesAndValuesAreAbsent) {
   for (const auto& [name, json] : rows) {
     writeUser(json);
     EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt) << name;
+    writeHost(json);
     EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), std::nullopt) << name;
   }
 }

@@ -25,9 +25,14 @@ TEST(LanguageToolTest, ListsFromThePreferenceFiles) {
   const std::map<std::string, std::string> both = {{"XDG_CONFIG_HOME", user.path().string()},
                                                    {"XDG_CONFIG_DIRS", host.path().string()}};
   const std::map<std::string, std::string> hostOnly = {{"XDG_CONFIG_DIRS", host.path().string()}};
+  TemporaryDirectory emptyUser;
+  emptyUser.write("tongwell/preferences.json", R"({"FerrowLanguages": []})");
+  const std::map<std::string, std::string> emptyUserList = {{"XDG_CONFIG_HOME", emptyUser.path().string()},
+                                                            {"XDG_CONFIG_DIRS", host.path().string()}};
   expectToolAnswers({
       {{"global-preferred-languages"}, R"(["fr-CA","en-US"])", both},
       {{"global-preferred-languages"}, R"(["de-DE"])", hostOnly},
+      {{"global-preferred-languages"}, R"(["de-DE"])", emptyUserList},
       {{"global-preferred-languages"}, R"(["en-US"])"},
       {{"base-system-languages"}, R"(["en","zh-Hant"])", both},
       {{"base-system-languages"}, "[]"},
