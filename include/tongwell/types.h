@@ -25,15 +25,22 @@ using LanguageIdentifier = std::string;
 /// caller's text for the duration of the call.
 class StringArg : public std::optional<std::string_view> {
  public:
+  /// Absent.
   constexpr StringArg() noexcept = default;
+  /// Absent.
   constexpr StringArg(std::nullopt_t) noexcept {}
+  /// The text up to its NUL; absent for a null pointer.
   constexpr StringArg(const char* text) noexcept {
     if (text != nullptr) emplace(text);
   }
+  /// The viewed text.
   constexpr StringArg(std::string_view text) noexcept : std::optional<std::string_view>(text) {}
+  /// The string's text.
   StringArg(const std::string& text) noexcept : std::optional<std::string_view>(std::string_view(text)) {}
+  /// The viewed text, or absent.
   constexpr StringArg(const std::optional<std::string_view>& text) noexcept
       : std::optional<std::string_view>(text) {}
+  /// The string's text, or absent.
   StringArg(const std::optional<std::string>& text) noexcept {
     if (text) emplace(*text);
   }

@@ -13,10 +13,6 @@
 namespace tongwell {
 namespace {
 
-// The code for no linguistic content: it stands first among the candidates
-// so that a matcher that serves nothing has something harmless to answer.
-constexpr const char* kNoLanguage = "zxx";
-
 std::optional<std::string> languageCode(const std::string& identifier) {
   std::string language = platform::services().componentsFromIdentifier(identifier).language;
   if (language.empty()) return std::nullopt;
@@ -31,23 +27,32 @@ bool servesLanguage(const std::string& preferredLanguage, const std::string& mat
 
 }  // namespace
 
+StringList internal::matchingCandidates(const StringList& available) {
+  StringList candidates{kNoLanguage};
+  candidates.insert(candidates.end(), available.begin(), available.end());
+  return candidates;
+}
+
+std::optional<std::string> internal::servingCandidate(const StringList& candidates,
+                                                      const std::string& preference) {
+  const StringList chosen = platform::services().preferredLocalizations(candidates, {preference});
+  if (chosen.empty()) return std::nullopt;
+  const std::string& match = chosen.front();
+  const std::optional<std::string> preferredLanguage = languageCode(preference);
+  const std::optional<std::string> matchedLanguage = languageCode(match);
+  if (!preferredLanguage || !matchedLanguage) return std::nullopt;
+  if (!servesLanguage(*preferredLanguage, *matchedLanguage)) return std::nullopt;
+  return match;
+}
+
 StringList internal::matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
                                                             const OptionalStringList& preferred) {
   StringList result;
   if (!preferred) return result;
-  StringList candidates{kNoLanguage};
-  if (available) candidates.insert(candidates.end(), available->begin(), available->end());
-
-  const platform::Services& platform = platform::services();
+  const StringList candidates = matchingCandidates(available.value_or(StringList{}));
   for (const std::string& preference : *preferred) {
-    const StringList chosen = platform.preferredLocalizations(candidates, {preference});
-    if (chosen.empty()) continue;
-    const std::string& match = chosen.front();
-    const std::optional<std::string> preferredLanguage = languageCode(preference);
-    const std::optional<std::string> matchedLanguage = languageCode(match);
-    if (!preferredLanguage || !matchedLanguage) continue;
-    if (!servesLanguage(*preferredLanguage, *matchedLanguage)) continue;
-    if (std::find(result.begin(), result.end(), match) == result.end()) result.push_back(match);
+    const std::optional<std::string> match = servingCandidate(candidates, preference);
+    if (match && std::find(result.begin(), result.end(), *match) == result.end()) result.push_back(*match);
   }
   return result;
 }

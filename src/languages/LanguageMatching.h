@@ -1,10 +1,30 @@
-// Which available languages serve a list of preferred languages.
+// Which available languages serve preferred languages: the candidate the
+// platform's matcher picks for a preference, counted only when the two share
+// their language or a parent relation links them. Every operation that
+// matches languages goes through here, so that they never disagree on what
+// serves what.
 #ifndef TONGWELL_LANGUAGES_LANGUAGEMATCHING_H_
 #define TONGWELL_LANGUAGES_LANGUAGEMATCHING_H_
+
+#include <optional>
+#include <string>
 
 #include "tongwell/types.h"
 
 namespace tongwell::internal {
+
+// The code for no linguistic content. It stands first among the candidates
+// so that a matcher that serves nothing has something harmless to answer.
+inline constexpr const char* kNoLanguage = "zxx";
+
+// The candidates for matching: kNoLanguage, then `available` in its order.
+StringList matchingCandidates(const StringList& available);
+
+// The entry of `candidates` (as matchingCandidates makes them) that the
+// platform's matcher picks for `preference`, when it has the preference's
+// language or one linked to it as parent or child (nb and no); absent when
+// no entry serves it.
+std::optional<std::string> servingCandidate(const StringList& candidates, const std::string& preference);
 
 // For each preference in order, the available entry the matcher picks for
 // it when that entry shares its language (or a parent links the two),

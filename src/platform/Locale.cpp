@@ -40,14 +40,18 @@ Locale::Locale(std::string_view identifier) : identifier_(identifier), languageI
     regionCode_ = written(known->getCountry());
     return;
   }
-  std::optional<std::string> id = platform::internal::icuIdentifier(identifier);
+  const std::optional<std::string> id = platform::internal::icuIdentifier(identifier);
   if (!id) return;
-  // "und" is a written language, which ICU's name leaves out.
-  id = platform::internal::withWrittenLanguage(std::move(*id), identifier);
-  if (id->empty()) return;
-  identifier_ = *id;
-  languageIdentifier_ = platform::internal::replaceAll(part(uloc_getBaseName, *id).value_or(*id), '_', '-');
+  // "und" is a written language, though ICU's names leave it out ("_US").
+  const auto withLanguage = [identifier](std::string name) {
+    return platform::internal::withWrittenLanguage(std::move(name), identifier);
+  };
+  identifier_ = withLanguage(*id);
+  if (identifier_.empty()) return;
+  languageIdentifier_ =
+      platform::internal::replaceAll(withLanguage(part(uloc_getBaseName, *id).value_or(*id)), '_', '-');
   languageCode_ = part(uloc_getLanguage, *id);
+  if (!languageCode_ && platform::internal::writesUndeterminedLanguage(identifier)) languageCode_ = "und";
   scriptCode_ = part(uloc_getScript, *id);
   regionCode_ = part(uloc_getCountry, *id);
 }

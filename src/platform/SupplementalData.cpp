@@ -75,7 +75,19 @@ void sortByShare(std::vector<Share>& shares) {
 struct Territories {
   std::map<std::string, std::vector<Share>, std::less<>> byRegion;
   std::map<std::string, std::vector<Share>, std::less<>> byLanguage;
+  std::map<std::string, double, std::less<>> speakers;  // by language subtag
 };
+
+// A region's population: the third figure of its territoryF vector (GDP,
+// literacy, population); 0 when missing.
+double regionPopulation(UResourceBundle* region) {
+  UErrorCode status = U_ZERO_ERROR;
+  BundlePtr figures(ures_getByKey(region, "territoryF", nullptr, &status));
+  int32_t count = 0;
+  const int32_t* values = ures_getIntVector(figures.get(), &count, &status);
+  if (U_FAILURE(status) || count < 3) return 0;
+  return decodeCldrFloat(values[2]);
+}
 
 // territoryInfo: one table per region, one table per language in it holding
 // populationShareF (and other fields that are of no use here).
@@ -87,6 +99,7 @@ Territories readTerritories() {
     if (ures_getType(region) != URES_TABLE) return;
     const std::string regionCode = ures_getKey(region);
     std::vector<Share>& languages = result.byRegion[regionCode];
+    const double population = regionPopulation(region);
     forEachChild(region, [&](UResourceBundle* language) {
       if (ures_getType(language) != URES_TABLE) return;
       UErrorCode status = U_ZERO_ERROR;
@@ -96,6 +109,7 @@ Territories readTerritories() {
       const std::string languageCode = ures_getKey(language);
       languages.emplace_back(languageCode, value);
       result.byLanguage[languageCode].emplace_back(regionCode, value);
+      result.speakers[languageCode.substr(0, languageCode.find('_'))] += population * value;
     });
   });
   for (auto& [code, shares] : result.byRegion) sortByShare(shares);
@@ -148,6 +162,12 @@ const std::vector<Share>* regionSharesOfLanguage(std::string_view language) {
   const auto& byLanguage = territories().byLanguage;
   auto found = byLanguage.find(language);
   return found == byLanguage.end() ? nullptr : &found->second;
+}
+
+double speakersOfLanguage(std::string_view language) {
+  const auto& speakers = territories().speakers;
+  auto found = speakers.find(language);
+  return found == speakers.end() ? 0 : found->second;
 }
 
 std::optional<std::string> cldrParentLocale(std::string_view identifier) {

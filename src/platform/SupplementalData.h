@@ -23,6 +23,10 @@ const std::vector<Share>* languageSharesOfRegion(std::string_view region);
 // first; absent when CLDR names no region for it.
 const std::vector<Share>* regionSharesOfLanguage(std::string_view language);
 
+// The number of people CLDR estimates use `language` ("de"), over every
+// region and every script of it; 0 when CLDR has no figures for it.
+double speakersOfLanguage(std::string_view language);
+
 // The CLDR parent of an ICU identifier ("en_AU" -> "en_001", "nb" -> "no");
 // absent when CLDR leaves it to truncation.
 std::optional<std::string> cldrParentLocale(std::string_view identifier);

@@ -28,6 +28,9 @@ TEST(BaseLanguage, IsTheLanguageAndLikelyScriptWithoutRegion) {
       {"hi-Latn", "hi-Latn"},  // a script alone still expands
       {"ace-ID", "ace"},       // through the exception row for ace-Latn
       {"pt_BR", "pt"},
+      // A variant stays, in key form.
+      {"ca-ES-valencia", "ca-valencia"},
+      {"de-DE-1901", "de-1901"},
       // Bare language codes, and text that is no identifier, stay as written.
       {"en", "en"},
       {"fr", "fr"},
@@ -67,6 +70,12 @@ TEST(ReplaceRegion, GivesTheBaseLanguageWithTheRegion) {
       {"en-US", "GB", "en-GB"},
       {"es", "419", "es-419"},
       {"hi-Latn", "IN", "hi-Latn-IN"},
+      // The language survives a variant, which ICU writes with an empty region slot.
+      {"ca-ES-valencia", "FR", "ca-FR-valencia"},
+      {"de-DE-1901", "AT", "de-AT-1901"},
+      {"ca_Latn__VALENCIA", "FR", "ca-FR-valencia"},
+      // Text that is no identifier has no language to keep.
+      {"en US", "FR", "en US"},
       // Without a region the language comes back exactly as given.
       {"en_US", "", "en_US"},
       {"en_US", std::nullopt, "en_US"},

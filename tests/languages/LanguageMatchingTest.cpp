@@ -81,6 +81,7 @@ TEST(MatchedLanguages, KeepsTheMatchersChoicesThatServeEachPreference) {
       {"parent of the match", StringList{"nb"}, StringList{"no"}, {{"no", {"nb"}}}, {"nb"}},
       {"parent of the preference", StringList{"no"}, StringList{"nb-NO"}, {{"nb-NO", {"no"}}}, {"no"}},
       {"a preference without a language code", StringList{"en"}, StringList{"\xff"}, {{"\xff", {"en"}}}, {}},
+      {"und is a written language", StringList{"und", "en"}, StringList{"und"}, {{"und", {"und"}}}, {"und"}},
       {"a match without a language code", StringList{"12"}, StringList{"en"}, {{"en", {"12"}}}, {}},
       {"empty preferred list", StringList{"en"}, StringList{}, {}, {}},
       {"absent preferred list", StringList{"en"}, std::nullopt, {}, {}},

@@ -100,6 +100,23 @@ TEST(Components, UnwrittenPartsAreAbsent) {
   EXPECT_EQ(real().componentsFromIdentifier("\xff\xfe"), Components{});
 }
 
+TEST(Components, ReadBackEveryFormTheyAreWrittenIn) {
+  // "und" is written, though ICU leaves the language out of its name.
+  EXPECT_EQ(real().componentsFromIdentifier("und").language, "und");
+  EXPECT_EQ(real().componentsFromIdentifier("und_US").language, "und");
+  // A region removed before a variant leaves ICU's empty region slot.
+  Components valencian = real().componentsFromIdentifier("ca-ES-valencia");
+  valencian.region.reset();
+  const std::string written = real().identifierFromComponents(valencian);
+  EXPECT_EQ(written, "ca__VALENCIA");
+  const Components read = real().componentsFromIdentifier(written);
+  EXPECT_EQ(read.language, "ca");
+  EXPECT_EQ(read.variant, "VALENCIA");
+  EXPECT_EQ(read.region, std::nullopt);
+  // The caller's own malformed text stays refused.
+  EXPECT_EQ(real().componentsFromIdentifier("en__US"), Components{});
+}
+
 TEST(Components, JoinsAChangedMap) {
   Components components = real().componentsFromIdentifier("ar_EG");
   components.keywords["numbers"] = "arab";

@@ -46,6 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleRow{"en-US-u-nu-arab", "en_US@numbers=arab", "en-US", "en", none, "US"},
         LocaleRow{"en-US@numbers=arab", "en_US@numbers=arab", "en-US", "en", none, "US"},
         LocaleRow{"EN_us", "en_US", "en-US", "en", none, "US"},
+        // "und" is a written language, though ICU's own name leaves it out.
+        LocaleRow{"und", "und", "und", "und", none, none},
+        LocaleRow{"und_US", "und_US", "und-US", "und", none, "US"},
+        LocaleRow{"und-Latn", "und_Latn", "und-Latn", "und", "Latn", none},
         // Text that must not reach ICU is kept as given, with no subtags.
         // Malformed text is kept as given, with no subtags.
         LocaleRow{"en-", "en-", "en-", none, none, none},

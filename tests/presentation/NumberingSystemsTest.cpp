@@ -34,9 +34,10 @@ TEST(NumberingSystem, KeywordOtherThanDefaultIsReturnedAsWritten) {
 
 TEST(NumberingSystem, DefaultOrNoKeywordIsResolvedThroughIcu) {
   const std::vector<NumberingCase> cases = {
-      {"ar_EG", "arab"},      {"ar_EG@numbers=default", "arab"},
-      {"fa_IR", "arabext"},   {"hi_IN", "latn"},
-      {"en_US", "latn"},      {"th_TH", "latn"},
+      {"ar_EG", "arab"},          {"ar_EG@numbers=default", "arab"},
+      {"ar_EG@numbers=", "arab"},  // an empty value leaves the keyword unset
+      {"fa_IR", "arabext"},       {"hi_IN", "latn"},
+      {"en_US", "latn"},          {"th_TH", "latn"},
       {"zh_Hant_TW", "latn"},
   };
   for (const auto& [locale, system] : cases) {
@@ -68,6 +69,7 @@ TEST(AvailableNumberingSystems, RealLocales) {
   const std::vector<AvailableCase> cases = {
       // Native digits beside the Latin ones, in probe order.
       {"ar_EG", {"arab", "latn"}},
+      {"ar_EG@numbers=", {"arab", "latn"}},
       {"hi_IN", {"latn", "deva"}},
       {"en_US", {"latn"}},
       // The identifier's own value first, as written, and not repeated when

@@ -1,0 +1,55 @@
+/// @file
+/// Languages for a picker: the entries of a language menu in a display
+/// language's own order, and a search of languages by code or name.
+///
+/// These are free functions; none throws (an allocation failure ends the
+/// process) and each returns a new value. An empty display language means
+/// the host application's first localization.
+#ifndef TONGWELL_LANGUAGECHOICES_H_
+#define TONGWELL_LANGUAGECHOICES_H_
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tongwell/export.h"
+
+namespace tongwell {
+
+/// One entry of a language picker.
+struct LanguageChoice {
+  std::string code;  ///< the identifier as given
+  std::string name;  ///< the name in the display language, unique in its list
+  /// The name in the language itself; the name in the display language
+  /// where ICU has no data of the language's own.
+  std::string endonym;
+  /// No data names the language: `name` (and `endonym`) is only the code.
+  bool codeOnly = false;
+  /// Equal when every field is.
+  friend bool operator==(const LanguageChoice&, const LanguageChoice&) = default;
+};
+
+/// The picker entries of `languages` (repeats left out), sorted by their
+/// names in the display language's collation ("Österreichisches Deutsch"
+/// under O in German). Names that two entries share get the region, script
+/// or, failing both, the code that tells them apart: "Chinesisch (Taiwan)".
+TONGWELL_API std::vector<LanguageChoice> languageChoices(std::span<const std::string> languages,
+                                                         std::string_view displayLanguage) noexcept;
+
+/// languageChoices of every supported language.
+TONGWELL_API std::vector<LanguageChoice> languageChoices(std::string_view displayLanguage) noexcept;
+
+/// The languages (ISO 639 languages and the supported languages) that
+/// `query` finds, best first: by code (ISO 639-1, 639-2/B and /T, 639-3:
+/// "de", "ger", "deu") or by name in the display language, in English or in
+/// the language itself, ignoring case and accents. A code or a whole name
+/// ranks first, then a whole word of a name, then a name and then a word
+/// that starts with the query; within a rank, languages that more people use
+/// come first. Empty for a query with no letter or digit.
+TONGWELL_API std::vector<std::string> findLanguages(std::string_view query,
+                                                    std::string_view displayLanguage) noexcept;
+
+}  // namespace tongwell
+
+#endif  // TONGWELL_LANGUAGECHOICES_H_

@@ -1,0 +1,58 @@
+// The catalogue fallback chain: an identifier, then its parents as CLDR and
+// truncation give them, kept within the identifier's script. Truncation
+// alone would take zh-HK (Traditional Chinese) to zh (Simplified), so a
+// parent in another script is replaced by the language in the identifier's
+// own script.
+#include <algorithm>
+#include <optional>
+
+#include "identifiers/LikelySubtags.h"
+#include "platform/Services.h"
+#include "tongwell/Negotiation.h"
+
+namespace tongwell {
+namespace {
+
+constexpr std::string_view kRoot = "root";
+// More links than any CLDR chain has; a guard against a cycle in the data.
+constexpr size_t kMaximumChainLength = 16;
+
+std::optional<std::string> scriptOf(const std::string& identifier) {
+  const std::string maximal = internal::addLikelySubtagsForLocaleIdentifier(identifier).value_or(identifier);
+  return platform::services().componentsFromIdentifier(maximal).script;
+}
+
+// The canonical identifier in hyphen form without keywords (iw -> "he");
+// absent when malformed.
+std::optional<std::string> catalogueIdentifier(std::string_view language) {
+  const std::optional<std::string> canonical = platform::services().canonicalLanguageIdentifier(language);
+  if (!canonical) return std::nullopt;
+  const platform::Components components = platform::services().componentsFromIdentifier(*canonical);
+  if (components.language.empty()) return std::nullopt;
+  std::string result = components.language;
+  for (const auto& subtag : {components.script, components.region, components.variant})
+    if (subtag) result += "-" + *subtag;
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::string> fallbackChain(std::string_view language) noexcept {
+  const std::optional<std::string> start = catalogueIdentifier(language);
+  if (!start) return {};
+  const std::optional<std::string> script = scriptOf(*start);
+  std::vector<std::string> chain{*start};
+  while (chain.size() < kMaximumChainLength) {
+    std::string parent = internal::parentLocaleIdentifierForIdentifier(chain.back());
+    if (parent == kRoot) break;
+    if (script && scriptOf(parent) != script) {
+      const std::string language = platform::services().componentsFromIdentifier(parent).language;
+      parent = language + "-" + *script;
+    }
+    if (std::find(chain.begin(), chain.end(), parent) != chain.end()) break;
+    chain.push_back(std::move(parent));
+  }
+  return chain;
+}
+
+}  // namespace tongwell

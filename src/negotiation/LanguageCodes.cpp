@@ -1,0 +1,66 @@
+#include "negotiation/LanguageCodes.h"
+
+#include <unicode/uloc.h>
+#include <unicode/unistr.h>
+#include <unicode/ures.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "platform/IcuText.h"
+
+namespace tongwell::internal {
+namespace {
+
+struct BundleCloser {
+  void operator()(UResourceBundle* bundle) const { ures_close(bundle); }
+};
+using BundlePtr = std::unique_ptr<UResourceBundle, BundleCloser>;
+
+using AliasTable = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+// metadata/alias/language: one table per deprecated or alternative code
+// whose "replacement" names the code to use. Only three-letter codes replaced
+// by a bare language are kept, by replacement.
+AliasTable readThreeLetterAliases() {
+  AliasTable result;
+  UErrorCode status = U_ZERO_ERROR;
+  BundlePtr metadata(ures_openDirect(nullptr, "metadata", &status));
+  BundlePtr alias(ures_getByKey(metadata.get(), "alias", nullptr, &status));
+  BundlePtr languages(ures_getByKey(alias.get(), "language", nullptr, &status));
+  if (U_FAILURE(status)) return result;
+  const int32_t size = ures_getSize(languages.get());
+  for (int32_t i = 0; i < size; ++i) {
+    UErrorCode entryStatus = U_ZERO_ERROR;
+    BundlePtr entry(ures_getByIndex(languages.get(), i, nullptr, &entryStatus));
+    BundlePtr replacement(ures_getByKey(entry.get(), "replacement", nullptr, &entryStatus));
+    int32_t length = 0;
+    const UChar* text = ures_getString(replacement.get(), &length, &entryStatus);
+    if (U_FAILURE(entryStatus)) continue;
+    const std::string key = ures_getKey(entry.get());
+    std::string target;
+    icu::UnicodeString(text, length).toUTF8String(target);
+    const bool bare = !target.empty() &&
+                      std::all_of(target.begin(), target.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (key.size() == 3 && bare) result[target].push_back(key);
+  }
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::string> alternateLanguageCodes(std::string_view language) {
+  static const AliasTable aliases = readThreeLetterAliases();
+  std::vector<std::string> codes;
+  if (!platform::isIcuCode(language)) return codes;
+  const std::string code(language);
+  const std::string threeLetters = uloc_getISO3Language(code.c_str());
+  if (!threeLetters.empty() && threeLetters != code) codes.push_back(threeLetters);
+  if (auto found = aliases.find(code); found != aliases.end())
+    for (const std::string& alias : found->second)
+      if (std::find(codes.begin(), codes.end(), alias) == codes.end()) codes.push_back(alias);
+  return codes;
+}
+
+}  // namespace tongwell::internal

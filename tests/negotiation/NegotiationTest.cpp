@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <tongwell/Negotiation.h>
+#include <tongwell/TongwellExtensions.h>
+
+#include <string>
+#include <vector>
+
+namespace tongwell {
+namespace {
+
+struct NegotiationCase {
+  const char* what;
+  std::vector<std::string> available;
+  std::vector<std::string> preferred;
+  NegotiationOptions options;
+  Negotiation expected;
+};
+
+class NegotiateLanguageTest : public ::testing::TestWithParam<NegotiationCase> {};
+
+TEST_P(NegotiateLanguageTest, ServesTheFirstServedPreference) {
+  const NegotiationCase& c = GetParam();
+  const Negotiation negotiation = negotiateLanguage(c.available, c.preferred, c.options);
+  EXPECT_EQ(negotiation, c.expected) << c.what << ": got " << negotiation.language << " as "
+                                     << matchKindName(negotiation.kind);
+  // Whatever a preference is served by, the list of matched languages names it first.
+  if (negotiation.kind != MatchKind::Default && c.options.minimum == MatchKind::Related) {
+    const StringList matched = TongwellExtensions::matchedLanguagesFromAvailableLanguages(
+        c.available,
+        StringList(c.preferred.begin() + static_cast<long>(*negotiation.preferenceIndex), c.preferred.end()));
+    ASSERT_FALSE(matched.empty()) << c.what;
+    EXPECT_EQ(matched.front(), negotiation.language) << c.what;
+  }
+}
+
+const NegotiationOptions kDefaultEnglish{"en"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NegotiateLanguageTest,
+    ::testing::Values(
+        NegotiationCase{"a region served by its language",
+                        {"en", "fr", "de-DE"},
+                        {"fr-CH", "fr", "en"},
+                        {},
+                        {"fr", "fr-CH", 0, MatchKind::Region}},
+        NegotiationCase{"the likely region is exact",
+                        {"en", "fr"},
+                        {"en-US", "en"},
+                        {},
+                        {"en", "en-US", 0, MatchKind::Exact}},
+        NegotiationCase{"the first preference decides though a later one is closer",
+                        {"en", "ms"},
+                        {"en-SG", "zh-Hant-HK", "ms-SG"},
+                        {},
+                        {"en", "en-SG", 0, MatchKind::Region}},
+        NegotiationCase{"Norwegian Bokmal served by Norwegian",
+                        {"no", "da"},
+                        {"nb-NO"},
+                        {},
+                        {"no", "nb-NO", 0, MatchKind::Related}},
+        NegotiationCase{"Hong Kong served by Traditional Chinese",
+                        {"zh-CN", "zh-TW", "en"},
+                        {"zh-HK"},
+                        {},
+                        {"zh-TW", "zh-HK", 0, MatchKind::Region}},
+        NegotiationCase{"Latin American Spanish served by Spanish",
+                        {"es", "en"},
+                        {"es-419"},
+                        {},
+                        {"es", "es-419", 0, MatchKind::Region}},
+        NegotiationCase{"another script of the language",
+                        {"sr-Latn", "en"},
+                        {"sr-Cyrl"},
+                        {},
+                        {"sr-Latn", "sr-Cyrl", 0, MatchKind::Script}},
+        NegotiationCase{"an unserved preference passed over",
+                        {"fr", "en"},
+                        {"ja", "en-GB"},
+                        {},
+                        {"en", "en-GB", 1, MatchKind::Region}},
+        NegotiationCase{"nothing served gives the default",
+                        {"fr", "en"},
+                        {"es"},
+                        kDefaultEnglish,
+                        {"en", {}, {}, MatchKind::Default}},
+        NegotiationCase{"Serbian is not served by Russian",
+                        {"ru", "en"},
+                        {"sr-Cyrl"},
+                        kDefaultEnglish,
+                        {"en", {}, {}, MatchKind::Default}},
+        NegotiationCase{"without a default, the first available",
+                        {"ru", "en"},
+                        {"sr-Cyrl"},
+                        {},
+                        {"ru", {}, {}, MatchKind::Default}},
+        NegotiationCase{"a match below the minimum counts as none",
+                        {"no", "da", "en"},
+                        {"nb-NO"},
+                        {"en", MatchKind::Region},
+                        {"en", {}, {}, MatchKind::Default}},
+        NegotiationCase{"a later preference meets the minimum",
+                        {"no", "en"},
+                        {"nb", "en-GB"},
+                        {"", MatchKind::Region},
+                        {"en", "en-GB", 1, MatchKind::Region}},
+        NegotiationCase{"only exact matches",
+                        {"fr", "en-US"},
+                        {"fr-CA", "en"},
+                        {"", MatchKind::Exact},
+                        {"en-US", "en", 1, MatchKind::Exact}},
+        NegotiationCase{"the wildcard accepts the default",
+                        {"fr", "de"},
+                        {"ja", "*", "de"},
+                        kDefaultEnglish,
+                        {"en", "*", 1, MatchKind::Default}},
+        NegotiationCase{"unreadable entries are passed over",
+                        {"", "en-", "\xff", "de"},
+                        {"\xff", "de-AT"},
+                        {},
+                        {"de", "de-AT", 1, MatchKind::Region}},
+        NegotiationCase{"the placeholder of no language is never served",
+                        {"fr"},
+                        {"zxx-MA"},
+                        {},
+                        {"fr", {}, {}, MatchKind::Default}},
+        NegotiationCase{"no linguistic content when it is available",
+                        {"fr", "zxx"},
+                        {"zxx"},
+                        {},
+                        {"zxx", "zxx", 0, MatchKind::Exact}},
+        NegotiationCase{"no preferences", {"fr", "de"}, {}, {}, {"fr", {}, {}, MatchKind::Default}},
+        NegotiationCase{
+            "nothing available and no default", {}, {"en"}, {}, {"", {}, {}, MatchKind::Default}}));
+
+TEST(NegotiateAcceptLanguageTest, ReadsTheHeaderInWeightOrder) {
+  const std::vector<std::string> available{"en", "fr", "de-DE"};
+  EXPECT_EQ(negotiateLanguage(available, "fr-CH, fr;q=0.9, en;q=0.8"),
+            (Negotiation{"fr", "fr-CH", 0, MatchKind::Region}));
+  EXPECT_EQ(
+      negotiateLanguage(std::vector<std::string>{"en", "ms"}, "en-SG;q=1.0, zh-Hant-HK;q=0.9, ms-SG;q=0.8"),
+      (Negotiation{"en", "en-SG", 0, MatchKind::Region}));
+  EXPECT_EQ(negotiateLanguage(available, "ja;q=0.1, de"), (Negotiation{"de-DE", "de", 0, MatchKind::Exact}));
+  EXPECT_EQ(negotiateLanguage(available, "ja, *;q=0.5", {"fr"}),
+            (Negotiation{"fr", "*", 1, MatchKind::Default}));
+  EXPECT_EQ(negotiateLanguage(available, "\xff\xfe;;,"), (Negotiation{"en", {}, {}, MatchKind::Default}));
+}
+
+TEST(MatchKindNameTest, NamesRoundTrip) {
+  for (MatchKind kind :
+       {MatchKind::Exact, MatchKind::Region, MatchKind::Script, MatchKind::Related, MatchKind::Default})
+    EXPECT_EQ(matchKindFromName(matchKindName(kind)), kind);
+  EXPECT_EQ(matchKindFromName("Exact"), std::nullopt);
+  EXPECT_EQ(matchKindFromName(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tongwell

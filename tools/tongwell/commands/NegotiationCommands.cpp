@@ -1,0 +1,109 @@
+// Language negotiation: Accept-Language headers, the language to serve, the
+// fallback chain of a catalogue and the user's effective languages; and the
+// entries and search of a language picker.
+#include <tongwell/LanguageChoices.h>
+#include <tongwell/Negotiation.h>
+
+#include <memory>
+#include <string>
+
+#include "Arguments.h"
+#include "CommandHelpers.h"
+
+namespace tongwell::tool {
+namespace {
+
+Json rangesJson(const std::vector<LanguageRange>& ranges) {
+  Json answer = Json::array();
+  for (const LanguageRange& range : ranges)
+    answer.push_back({{"range", range.range}, {"weight", range.weight}});
+  return answer;
+}
+
+Json negotiationJson(const Negotiation& negotiation) {
+  return {{"language", negotiation.language},
+          {"preference", negotiation.preference ? Json(*negotiation.preference) : Json()},
+          {"preferenceIndex", negotiation.preferenceIndex ? Json(*negotiation.preferenceIndex) : Json()},
+          {"kind", std::string(matchKindName(negotiation.kind))}};
+}
+
+const CommandRegistration parseAcceptLanguageCommand{
+    "parse-accept-language", "The language ranges of an Accept-Language header, highest weight first",
+    singleArgument("HEADER", "Accept-Language header value",
+                   [](const std::string& header) { return rangesJson(parseAcceptLanguage(header)); })};
+
+struct NegotiateArguments {
+  std::string available;
+  std::string acceptLanguage;
+  std::string minimum = "related";
+  NegotiationOptions options;
+};
+
+const CommandRegistration negotiateCommand{
+    "negotiate", "The one available language to serve the preferences, and how it matches",
+    [](CLI::App& command) {
+      auto arguments = std::make_shared<NegotiateArguments>();
+      command.add_option("--available", arguments->available, "Available languages (comma-separated)")
+          ->required();
+      auto preferred = addListOption(command, "--preferred", "Preferred languages (default: the user's)");
+      auto* header =
+          command.add_option("--accept-language", arguments->acceptLanguage, "Accept-Language header value");
+      header->excludes(preferred->option);
+      command.add_option("--default", arguments->options.defaultLanguage,
+                         "Language served when none matches (default: the first available)");
+      command.add_option("--minimum", arguments->minimum, "Weakest match kind accepted")
+          ->check(CLI::IsMember({"exact", "region", "script", "related", "default"}));
+      return Action{[arguments, preferred, header] {
+        NegotiationOptions options = arguments->options;
+        options.minimum = matchKindFromName(arguments->minimum).value_or(MatchKind::Related);
+        const std::vector<std::string> available = splitList(arguments->available);
+        if (header->count() > 0)
+          return negotiationJson(negotiateLanguage(available, arguments->acceptLanguage, options));
+        return negotiationJson(
+            negotiateLanguage(available, preferred->get().value_or(userLanguages()), options));
+      }};
+    }};
+
+const CommandRegistration fallbackChainCommand{
+    "fallback-chain", "The identifiers to try for a translation catalogue, most specific first",
+    singleArgument("LANG", "Language identifier",
+                   [](const std::string& language) { return Json(fallbackChain(language)); })};
+
+const CommandRegistration userLanguagesCommand{"user-languages", "The user's effective preferred languages",
+                                               noArguments([] { return Json(userLanguages()); })};
+
+Json choicesJson(const std::vector<LanguageChoice>& choices) {
+  Json answer = Json::array();
+  for (const LanguageChoice& choice : choices)
+    answer.push_back({{"code", choice.code},
+                      {"name", choice.name},
+                      {"endonym", choice.endonym},
+                      {"codeOnly", choice.codeOnly}});
+  return answer;
+}
+
+const CommandRegistration languageChoicesCommand{
+    "language-choices",
+    "Language picker entries in the display language's order (default: supported languages)",
+    [](CLI::App& command) {
+      auto languages = std::make_shared<std::vector<std::string>>();
+      command.add_option("LANG", *languages, "Language identifiers");
+      auto display = std::make_shared<std::string>();
+      command.add_option("--display-language", *display, "Display language (default: the application's)");
+      return Action{[languages, display] {
+        if (languages->empty()) return choicesJson(languageChoices(*display));
+        return choicesJson(languageChoices(*languages, *display));
+      }};
+    }};
+
+const CommandRegistration findLanguageCommand{
+    "find-language", "The languages whose code or name the query finds, best first", [](CLI::App& command) {
+      auto query = std::make_shared<std::string>();
+      command.add_option("QUERY", *query, "Code or name, or the start of one")->required();
+      auto display = std::make_shared<std::string>();
+      command.add_option("--display-language", *display, "Display language (default: the application's)");
+      return Action{[query, display] { return Json(findLanguages(*query, *display)); }};
+    }};
+
+}  // namespace
+}  // namespace tongwell::tool
