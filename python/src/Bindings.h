@@ -18,6 +18,10 @@ void bindNames(pybind11::module_& module);
 // Locale, Bundle, LQUtilities, the backstop constants and the version.
 void bindLocale(pybind11::module_& module);
 
+// Accept-Language parsing, negotiation, fallback chains, the user's
+// languages and language pickers, with immutable result classes.
+void bindNegotiation(pybind11::module_& module);
+
 // LQLanguageCarouselItem and LQLanguageCarousel, with Python subclasses
 // able to override the ranking.
 void bindCarousel(pybind11::module_& module);

@@ -5,14 +5,9 @@
 
 #include <tongwell/Codes.h>
 
-#include <initializer_list>
-#include <utility>
-
 namespace tongwell::python {
 namespace py = pybind11;
 namespace {
-
-using Member = std::pair<const char*, int64_t>;
 
 // The DayPeriodPosition class, kept for the conversion of results.
 py::object& dayPeriodPositionClass() {
@@ -20,8 +15,10 @@ py::object& dayPeriodPositionClass() {
   return *enumClass;
 }
 
+}  // namespace
+
 py::object addIntEnum(py::module_& module, const char* name, const char* doc,
-                      std::initializer_list<Member> members) {
+                      std::initializer_list<IntEnumMember> members) {
   py::list pairs;
   for (const auto& [memberName, value] : members) pairs.append(py::make_tuple(memberName, value));
   py::object enumClass = py::module_::import("enum").attr("IntEnum")(name, pairs);
@@ -31,8 +28,6 @@ py::object addIntEnum(py::module_& module, const char* name, const char* doc,
   module.attr(name) = enumClass;
   return enumClass;
 }
-
-}  // namespace
 
 void bindEnums(py::module_& module) {
   addIntEnum(module, "RegionLanguageThreshold",

@@ -12,4 +12,5 @@ PYBIND11_MODULE(_native, module) {
   tongwell::python::bindNames(module);
   tongwell::python::bindLocale(module);
   tongwell::python::bindCarousel(module);
+  tongwell::python::bindNegotiation(module);
 }

@@ -14,6 +14,8 @@ CALLS = [
     lambda: t.Locale("en_US").position_of_day_period_in_formatted_time(),
     lambda: sorted(t.supported_regions()),
     lambda: t.spoken_languages_for_languages(["zh-Hant-TW", "en-IN"], include_languages_for_region=True),
+    lambda: t.negotiate_language(["en", "fr", "de"], "fr-CH, en;q=0.5"),
+    lambda: t.find_languages("deu", display_language="en"),
 ]
 
 

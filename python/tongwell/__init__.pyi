@@ -1,7 +1,7 @@
 """Language and region utilities: the tongwell library for Python."""
 
 import enum
-from typing import Any, Optional, Sequence
+from typing import Any, Optional, Sequence, Union
 
 __version__: str
 VERSION_NUMBER: float
@@ -38,6 +38,14 @@ class DisplayNameLength(enum.IntEnum):
     FULL = 0
     SHORT = 1
     NARROW = 2
+
+class MatchKind(enum.IntEnum):
+    """How closely the negotiated language matches the preference it serves, closest first."""
+    EXACT = 0
+    REGION = 1
+    SCRIPT = 2
+    RELATED = 3
+    DEFAULT = 4
 
 # ---- Supported languages and identifier transforms
 
@@ -225,3 +233,62 @@ class LQLanguageCarousel:
     ranking_uses_guessed_region: bool
     ranking_uses_preferred_languages: bool
     weighted_repetition: bool
+
+# ---- Negotiation and language pickers
+
+class LanguageRange:
+    """One language range of an Accept-Language header (immutable)."""
+    @property
+    def range(self) -> str:
+        """Hyphen form in conventional case ("fr-CH"), or "*"."""
+    @property
+    def weight(self) -> float:
+        """The weight, in (0, 1]."""
+    def __eq__(self, other: object) -> bool: ...
+
+class Negotiation:
+    """The language to serve and why (immutable)."""
+    @property
+    def language(self) -> str:
+        """An available language, or the default one; empty only when there is neither."""
+    @property
+    def preference(self) -> Optional[str]:
+        """The preference served as the caller wrote it; None when none is served."""
+    @property
+    def preference_index(self) -> Optional[int]:
+        """The position of that preference; None with the preference."""
+    @property
+    def kind(self) -> MatchKind:
+        """How closely the language matches the preference."""
+    def __eq__(self, other: object) -> bool: ...
+
+class LanguageChoice:
+    """One entry of a language picker (immutable)."""
+    @property
+    def code(self) -> str: ...
+    @property
+    def name(self) -> str: ...
+    @property
+    def endonym(self) -> str: ...
+    @property
+    def code_only(self) -> bool: ...
+    def __eq__(self, other: object) -> bool: ...
+
+def parse_accept_language(header: str) -> list[LanguageRange]:
+    """The ranges of an Accept-Language header, highest weight first, without those of weight 0."""
+def negotiate_language(
+    available: Sequence[str],
+    preferred: Union[str, Sequence[str]],
+    *,
+    default_language: str = "",
+    minimum: int = MatchKind.RELATED,
+) -> Negotiation:
+    """The one available language that best serves the preferred languages (a list or a header)."""
+def fallback_chain(language: str) -> list[str]:
+    """The identifiers to try for a translation catalogue, most specific first, ending before root."""
+def user_languages() -> list[str]:
+    """The user's effective preferred languages, most preferred first. Never empty."""
+def language_choices(languages: Optional[Sequence[str]] = None, display_language: str = "") -> list[LanguageChoice]:
+    """Picker entries sorted by their names in the display language's collation."""
+def find_languages(query: str, display_language: str = "") -> list[str]:
+    """The languages that `query` finds by code or name, best first."""
