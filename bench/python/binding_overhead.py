@@ -7,7 +7,8 @@ Times, in one run and on the inputs of inputs.json:
     BindingCallCost program); the difference is the binding's overhead;
   - Babel's Locale.parse, Locale.get_display_name and territory languages
     beside tongwell's Locale, display_name_for_language and
-    languages_for_region, Babel both per call and with its Locale objects kept.
+    languages_for_region, Babel both per call and with its Locale objects kept,
+    and babel.negotiate_locale beside tongwell.negotiate_language.
 
 Each figure is the median of --repeats repetitions of CPU time per call; each
 repetition runs every workload once, in a random order.
@@ -62,6 +63,9 @@ def python_workloads(inputs):
     pairs = inputs["display_name"]
     identifiers = inputs["locale_parse"]
     territories = inputs["territory"]
+    available = inputs["negotiation"]["available"]
+    preferences = inputs["negotiation"]["preferred"]
+    negotiate = tongwell.negotiate_language
     kept = [(BabelLocale.parse(language, sep="-"), BabelLocale.parse(display, sep="-")) for language, display in pairs]
     context = tongwell.DisplayNameContext.LIST_OR_MENU
     exemplar = tongwell.exemplar_for_language
@@ -83,6 +87,11 @@ def python_workloads(inputs):
                                                                 threshold=tongwell.RegionLanguageThreshold.MINIMUM)
                                   for territory in territories], len(territories)),
             "babel": (lambda: [territory_languages_babel(territory) for territory in territories], len(territories)),
+        }),
+        ("negotiation", {
+            "tongwell": (lambda: [negotiate(available, preferred) for preferred in preferences], len(preferences)),
+            "babel": (lambda: [babel.negotiate_locale(preferred, available, sep="-") for preferred in preferences],
+                      len(preferences)),
         }),
         ("python loop alone", {"len()": (lambda: [len(language) for language in languages], len(languages))}),
     ]
@@ -134,7 +143,8 @@ def main():
     print("| Job | tongwell (ns) | Babel (ns) | Babel ÷ tongwell |")
     print("|---|---:|---:|---:|")
     for name, babel_variant in (("display name", "babel per call"), ("display name", "babel kept"),
-                                ("locale parse", "babel"), ("territory languages", "babel")):
+                                ("locale parse", "babel"), ("territory languages", "babel"),
+                                ("negotiation", "babel")):
         ours = figures[(name, "tongwell")]
         theirs = figures[(name, babel_variant)]
         label = name if babel_variant == "babel" else "%s (%s)" % (name, babel_variant.replace("babel ", "Babel "))
