@@ -1,0 +1,2 @@
+// A region component that calls the public facade.
+#include "tongwell/TongwellExtensions.h"

@@ -1,0 +1,2 @@
+// An identifier component that reaches up into the languages layer.
+#include "languages/SystemLanguages.h"
