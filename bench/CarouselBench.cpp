@@ -1,6 +1,7 @@
 // Carousel ranking and rebuilds with 10, 100 and 1,000 items, half of which
-// share their language with another item; the cost per item is what the
-// scaling target reads. The baseline builds one icu::LocaleMatcher over the
+// share their language with another item, and at scale (to 100,000 items) in
+// 10 shared languages or all distinct and unserved; the cost per item is what
+// the scaling targets read. The baseline builds one icu::LocaleMatcher over the
 // items' languages and matches each preference once.
 #include <benchmark/benchmark.h>
 #include <unicode/localematcher.h>
@@ -36,8 +37,7 @@ const std::vector<std::string>& systemLanguages() {
   return languages;
 }
 
-void BM_CarouselRanking(benchmark::State& state) {
-  const ItemList items = carouselItems(static_cast<size_t>(state.range(0)));
+void rankingAtScale(benchmark::State& state, const ItemList& items) {
   const auto carousel = LQLanguageCarousel::initWithItems(std::nullopt);
   AllocationsPerIteration allocations(state);
   for (auto _ : state) {
@@ -45,6 +45,23 @@ void BM_CarouselRanking(benchmark::State& state) {
         carousel->rankedItemsFromItems(items, systemLanguages(), preferredLanguages(), "CH"));
   }
   setScaling(state);
+}
+
+void rebuildAtScale(benchmark::State& state, const ItemList& items, bool randomize) {
+  const auto carousel = LQLanguageCarousel::initWithItems(std::nullopt);
+  carousel->setMergeDuplicates(true);
+  carousel->setRankingUsesPreferredLanguages(true);
+  carousel->setRandomize(randomize);
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    carousel->setItems(items);
+    benchmark::DoNotOptimize(carousel->nextItem());
+  }
+  setScaling(state);
+}
+
+void BM_CarouselRanking(benchmark::State& state) {
+  rankingAtScale(state, carouselItems(static_cast<size_t>(state.range(0))));
 }
 BENCHMARK(BM_CarouselRanking)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -69,21 +86,66 @@ BENCHMARK(BM_CarouselRanking_Baseline)->Arg(10)->Arg(100)->Arg(1000)->Unit(bench
 // A carousel that merges duplicates and ranks by the user's languages gets a
 // new list: the queue is built anew.
 void BM_CarouselRebuild(benchmark::State& state) {
-  const ItemList items = carouselItems(static_cast<size_t>(state.range(0)));
-  const auto carousel = LQLanguageCarousel::initWithItems(std::nullopt);
-  carousel->setMergeDuplicates(true);
-  carousel->setRankingUsesPreferredLanguages(true);
-  AllocationsPerIteration allocations(state);
-  for (auto _ : state) {
-    carousel->setItems(items);
-    benchmark::DoNotOptimize(carousel->nextItem());
-  }
-  setScaling(state);
+  rebuildAtScale(state, carouselItems(static_cast<size_t>(state.range(0))), false);
 }
 BENCHMARK(BM_CarouselRebuild)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_CarouselRebuild_Baseline(benchmark::State& state) { carouselBaseline(state); }
 BENCHMARK(BM_CarouselRebuild_Baseline)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// ---- At scale: two layouts from 1,000 to 100,000 items ----
+
+// `count` items in 10 languages that the preferences serve, each item with
+// data of its own.
+ItemList sharedLanguageItems(size_t count) {
+  const std::vector<std::string> languages = availableLanguages(10);
+  ItemList items;
+  for (size_t i = 0; i < count; ++i) {
+    items.push_back(LQLanguageCarouselItem::initWithLanguageIdentifier(
+        languages[i % languages.size()], LQCarouselItemData::fromInteger(static_cast<int64_t>(i))));
+  }
+  return items;
+}
+
+// `count` items, each in a language of its own that no preference serves.
+ItemList distinctUnservedItems(size_t count) {
+  const char* languages[] = {"ko", "th", "vi", "km", "lo"};
+  ItemList items;
+  for (size_t i = 0; i < count; ++i) {
+    const std::string identifier = std::string(languages[i % 5]) + "-x-n" + std::to_string(i);
+    items.push_back(LQLanguageCarouselItem::initWithLanguageIdentifier(
+        identifier, LQCarouselItemData::fromInteger(static_cast<int64_t>(i))));
+  }
+  return items;
+}
+
+size_t items(const benchmark::State& state) { return static_cast<size_t>(state.range(0)); }
+
+void BM_CarouselRankingShared(benchmark::State& state) {
+  rankingAtScale(state, sharedLanguageItems(items(state)));
+}
+BENCHMARK(BM_CarouselRankingShared)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_CarouselRankingDistinct(benchmark::State& state) {
+  rankingAtScale(state, distinctUnservedItems(items(state)));
+}
+BENCHMARK(BM_CarouselRankingDistinct)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_CarouselRebuildShared(benchmark::State& state) {
+  rebuildAtScale(state, sharedLanguageItems(items(state)), false);
+}
+BENCHMARK(BM_CarouselRebuildShared)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_CarouselRebuildDistinct(benchmark::State& state) {
+  rebuildAtScale(state, distinctUnservedItems(items(state)), false);
+}
+BENCHMARK(BM_CarouselRebuildDistinct)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The randomized queue: duplicates merged, then one draw per item.
+void BM_CarouselShuffledRebuild(benchmark::State& state) {
+  rebuildAtScale(state, sharedLanguageItems(items(state)), true);
+}
+BENCHMARK(BM_CarouselShuffledRebuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tongwell::bench

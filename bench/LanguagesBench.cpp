@@ -8,12 +8,15 @@
 #include <unicode/ures.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "data/RelatedLanguages.h"
 #include "regions/RegionLanguages.h"
 #include "support/BenchSupport.h"
+#include "tongwell/LanguageMatcher.h"
 #include "tongwell/TongwellExtensions.h"
 
 namespace tongwell::bench {
@@ -81,9 +84,78 @@ void BM_MatchedLanguagesScaling(benchmark::State& state) {
     benchmark::DoNotOptimize(
         TongwellExtensions::matchedLanguagesFromAvailableLanguages(available, preferredLanguages()));
   }
-  setScaling(state);
+  // A server that matches against the same list each time: within 3 times
+  // ICU with its matcher kept, 10 times at 1,000 entries, where reading the
+  // caller's list is most of the work.
+  setScaling(state, state.range(0) >= 1000 ? 10 : 3);
 }
 BENCHMARK(BM_MatchedLanguagesScaling)->Arg(10)->Arg(100)->Arg(1000);
+
+// ICU as a caller who keeps the matcher: built once over the list, then one
+// match for each preference, parsed as it comes.
+void keptMatcherBaseline(benchmark::State& state) {
+  const icu::LocaleMatcher matcher =
+      buildMatcher(withNoLanguageFirst(availableLanguages(static_cast<size_t>(state.range(0)))));
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    for (const std::string& language : preferredLanguages())
+      benchmark::DoNotOptimize(bestMatch(matcher, language));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_MatchedLanguagesScaling_KeptBaseline(benchmark::State& state) { keptMatcherBaseline(state); }
+BENCHMARK(BM_MatchedLanguagesScaling_KeptBaseline)->Arg(10)->Arg(100)->Arg(1000);
+
+// The kept-object form, for a caller that holds its list.
+void BM_LanguageMatcher(benchmark::State& state) {
+  const LanguageMatcher matcher(availableLanguages(static_cast<size_t>(state.range(0))));
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(matcher.matchedLanguages(preferredLanguages()));
+  setTarget(state, Target::kNone, 1.5);
+}
+BENCHMARK(BM_LanguageMatcher)->Arg(10)->Arg(100)->Arg(1000);
+
+void BM_LanguageMatcher_KeptBaseline(benchmark::State& state) { keptMatcherBaseline(state); }
+BENCHMARK(BM_LanguageMatcher_KeptBaseline)->Arg(10)->Arg(100)->Arg(1000);
+
+// A different list on every call, cycling through more lists than the kept
+// matchers hold, so that no kept matcher ever serves; beside ICU building
+// its matcher for each call.
+std::vector<std::vector<std::string>> distinctLists(size_t count) {
+  const std::vector<std::string> available = availableLanguages(count);
+  const size_t lists = 2 * 2048 / (count + 1) + 4;
+  std::vector<std::vector<std::string>> result;
+  for (size_t i = 0; i < lists; ++i) {
+    std::vector<std::string> list = available;
+    std::rotate(list.begin(), list.begin() + static_cast<ptrdiff_t>(i % count), list.end());
+    list.push_back("x-n" + std::to_string(i));
+    result.push_back(std::move(list));
+  }
+  return result;
+}
+
+void BM_MatchedLanguagesColdList(benchmark::State& state) {
+  const std::vector<std::vector<std::string>> lists = distinctLists(static_cast<size_t>(state.range(0)));
+  Cycle inputs(lists);
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        TongwellExtensions::matchedLanguagesFromAvailableLanguages(inputs.next(), preferredLanguages()));
+  }
+  setTarget(state, Target::kNone);
+}
+BENCHMARK(BM_MatchedLanguagesColdList)->Arg(10)->Arg(100)->Arg(1000);
+
+void BM_MatchedLanguagesColdList_Baseline(benchmark::State& state) {
+  const std::vector<std::vector<std::string>> lists = distinctLists(static_cast<size_t>(state.range(0)));
+  std::vector<std::vector<std::string>> supported;
+  for (const auto& list : lists) supported.push_back(withNoLanguageFirst(list));
+  Cycle inputs(supported);
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) buildAndMatch(inputs.next(), preferredLanguages());
+}
+BENCHMARK(BM_MatchedLanguagesColdList_Baseline)->Arg(10)->Arg(100)->Arg(1000);
 
 void BM_MatchedLanguagesScaling_Baseline(benchmark::State& state) {
   const std::vector<std::string> supported =

@@ -1,13 +1,17 @@
-// Calls every operation of the library once, then ends the process without
-// running static destructors, so that heaptrack reports what the library and
-// ICU still hold as "leaked": the process-wide structures that a long-running
-// caller keeps. scripts/bench runs it and splits that figure between ICU's own
-// data and caches and the library's structures.
+// Calls every operation of the library once and fills every cache of the
+// library to its bound, then ends the process without running static
+// destructors, so that heaptrack reports what the library and ICU still hold
+// as "leaked": the process-wide structures that a long-running caller keeps.
+// scripts/bench runs it and splits that figure between ICU's own data and
+// caches and the library's structures.
+#include <unicode/uloc.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tongwell/LQLanguageCarousel.h"
 #include "tongwell/LQLanguageCarouselItem.h"
@@ -99,10 +103,53 @@ void callEveryOperation() {
   keep(carousel->nextItem());
 }
 
+// More distinct arguments than each cache keeps, so that every cache ends at
+// its bound: the kept matchers (2,048 entries), names objects (16), the
+// normalization memo (1,024), the locales kept parsed (1,536), the likely
+// scripts (1,024) and the languages of every region.
+void fillEveryCache() {
+  using namespace tongwell;
+  std::vector<std::string> available;
+  for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i)
+    available.emplace_back(uloc_getAvailable(i));
+
+  for (int list = 0; list < 3; ++list) {
+    StringList entries;
+    for (size_t i = 0; i < 1000; ++i) entries.push_back(available[(i + 100 * list) % available.size()]);
+    entries.push_back("x-list" + std::to_string(list));
+    keep(TongwellExtensions::matchedLanguagesFromAvailableLanguages(entries,
+                                                                    StringList{"fr-CH", "en-GB", "de"}));
+  }
+  for (size_t i = 0; i < 40; ++i) {
+    keep(TongwellExtensions::displayNameForLanguage("fr", available[i * 7 % available.size()],
+                                                    static_cast<DisplayNameContext>(i % 3 + 3)));
+  }
+  const char* regions[] = {"US", "GB", "FR", "DE", "IN", "BR", "CN"};
+  for (size_t i = 0; i < 1200; ++i) {
+    std::string identifier = available[i % available.size()];
+    identifier += "_";
+    identifier += regions[i / available.size() % 7];
+    keep(TongwellExtensions::baseLanguageFromLanguage(identifier));
+  }
+  for (const std::string& name : available) {
+    char expanded[ULOC_FULLNAME_CAPACITY];
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_addLikelySubtags(name.c_str(), expanded, sizeof expanded, &status);
+    keep(Locale(name).languageCode());
+    keep(Locale(expanded).languageCode());
+    keep(TongwellExtensions::baseLanguageFromLanguage(expanded));
+  }
+  for (const char* const* region = uloc_getISOCountries(); *region != nullptr; ++region) {
+    keep(TongwellExtensions::languagesForRegion(*region, std::nullopt, RegionLanguageThresholdMinimum,
+                                                RegionLanguageFilterNone));
+  }
+}
+
 }  // namespace
 
 int main() {
   callEveryOperation();
+  fillEveryCache();
   std::fflush(nullptr);
   // heaptrack writes what it records from a buffer on a timer; without an
   // orderly exit, the last moments would be lost.

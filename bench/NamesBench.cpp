@@ -5,6 +5,9 @@
 #include <unicode/uldnames.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -224,6 +227,121 @@ void BM_LocalizedStringForRegion_Baseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LocalizedStringForRegion_Baseline);
+
+// ---- Names in English for many codes, beside ICU with its names object kept ----
+
+// ICU's ISO 639 codes, then (to 1,000) languages with a region: the codes a
+// language picker names, each distinct.
+const std::vector<std::string>& manyLanguageCodes() {
+  static const std::vector<std::string> codes = [] {
+    std::vector<std::string> result = isoLanguageCodes();
+    const size_t languages = result.size();
+    const char* regions[] = {"US", "GB", "FR", "DE", "IN", "BR", "CN", "MX"};
+    for (size_t i = 0; result.size() < 1000; ++i) {
+      result.push_back(result[i % languages] + "-" + regions[(i / languages) % std::size(regions)]);
+    }
+    return result;
+  }();
+  return codes;
+}
+
+// Every language with every region: far more codes than any memo keeps, so
+// that a run sees each code about once.
+const std::vector<std::string>& coldLanguageCodes() {
+  static const std::vector<std::string> codes = [] {
+    std::vector<std::string> result;
+    for (const std::string& region : isoRegionCodes()) {
+      for (const std::string& language : isoLanguageCodes()) result.push_back(language + "-" + region);
+    }
+    std::mt19937 random(5);
+    std::shuffle(result.begin(), result.end(), random);
+    return result;
+  }();
+  return codes;
+}
+
+// One ICU names object for English, kept across calls.
+struct KeptNames {
+  ULocaleDisplayNames* names;
+  explicit KeptNames(UDisplayContext capitalization) {
+    UDisplayContext contexts[] = {UDISPCTX_STANDARD_NAMES, capitalization, UDISPCTX_LENGTH_FULL};
+    UErrorCode status = U_ZERO_ERROR;
+    names = uldn_openForContext("en", contexts, 3, &status);
+  }
+  ~KeptNames() { uldn_close(names); }
+  KeptNames(const KeptNames&) = delete;
+  KeptNames& operator=(const KeptNames&) = delete;
+
+  std::string language(const std::string& code) const {
+    UChar buffer[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = uldn_localeDisplayName(names, code.c_str(), buffer, 128, &status);
+    return U_FAILURE(status) ? std::string() : utf8(buffer, length);
+  }
+
+  std::string region(const std::string& code) const {
+    UChar buffer[150];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = uldn_regionDisplayName(names, code.c_str(), buffer, 150, &status);
+    return U_FAILURE(status) ? std::string() : utf8(buffer, length);
+  }
+};
+
+void languageNamesInEnglish(benchmark::State& state, const std::vector<std::string>& codes) {
+  Cycle inputs(codes);
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        TongwellExtensions::displayNameForLanguage(inputs.next(), "en", DisplayNameContextListOrMenu));
+  }
+  setTarget(state, Target::kNone, 1.5);
+}
+
+void keptLanguageNames(benchmark::State& state, const std::vector<std::string>& codes) {
+  const KeptNames names(UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU);
+  Cycle inputs(codes);
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(names.language(inputs.next()));
+}
+
+void BM_LanguageNamesInEnglish(benchmark::State& state) {
+  languageNamesInEnglish(state, manyLanguageCodes());
+}
+BENCHMARK(BM_LanguageNamesInEnglish);
+
+void BM_LanguageNamesInEnglish_KeptBaseline(benchmark::State& state) {
+  keptLanguageNames(state, manyLanguageCodes());
+}
+BENCHMARK(BM_LanguageNamesInEnglish_KeptBaseline);
+
+void BM_LanguageNamesInEnglishCold(benchmark::State& state) {
+  languageNamesInEnglish(state, coldLanguageCodes());
+}
+BENCHMARK(BM_LanguageNamesInEnglishCold);
+
+void BM_LanguageNamesInEnglishCold_KeptBaseline(benchmark::State& state) {
+  keptLanguageNames(state, coldLanguageCodes());
+}
+BENCHMARK(BM_LanguageNamesInEnglishCold_KeptBaseline);
+
+void BM_RegionNamesInEnglish(benchmark::State& state) {
+  Cycle inputs(isoRegionCodes());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        TongwellExtensions::displayNameForRegion(inputs.next(), "en", DisplayNameContextListOrMenu, false));
+  }
+  setTarget(state, Target::kNone, 1.5);
+}
+BENCHMARK(BM_RegionNamesInEnglish);
+
+void BM_RegionNamesInEnglish_KeptBaseline(benchmark::State& state) {
+  const KeptNames names(UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU);
+  Cycle inputs(isoRegionCodes());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(names.region(inputs.next()));
+}
+BENCHMARK(BM_RegionNamesInEnglish_KeptBaseline);
 
 }  // namespace
 }  // namespace tongwell::bench

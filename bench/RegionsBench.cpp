@@ -10,11 +10,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/CountryCodeTopLevelDomains.h"
 #include "platform/Services.h"
+#include "platform/SupplementalData.h"
 #include "regions/RegionLanguages.h"
 #include "support/BenchSupport.h"
 #include "tongwell/Locale.h"
@@ -94,6 +98,45 @@ void BM_LanguagesForRegion_Baseline(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(sharesAndCanonicalForms(inputs.next()));
 }
 BENCHMARK(BM_LanguagesForRegion_Baseline);
+
+// Every region ICU knows, at the minimum threshold, without a filter.
+void BM_LanguagesOfEveryRegion(benchmark::State& state) {
+  Cycle inputs(isoRegionCodes());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TongwellExtensions::languagesForRegion(
+        inputs.next(), std::nullopt, RegionLanguageThresholdMinimum, RegionLanguageFilterNone));
+  }
+  setTarget(state, Target::kNone, 2);
+}
+BENCHMARK(BM_LanguagesOfEveryRegion);
+
+// ICU's territory data as a caller who reads it once keeps it: each region's
+// languages in canonical form with their shares, largest first. A query is
+// a lookup and the languages that reach the share.
+void BM_LanguagesOfEveryRegion_KeptBaseline(benchmark::State& state) {
+  std::map<std::string, std::vector<std::pair<std::string, double>>, std::less<>> kept;
+  for (const std::string& region : isoRegionCodes()) {
+    auto& languages = kept[region];
+    if (const auto* shares = platform::internal::languageSharesOfRegion(region)) {
+      for (const auto& [language, share] : *shares)
+        languages.emplace_back(canonicalTag(language.c_str()), share);
+    }
+  }
+  Cycle inputs(isoRegionCodes());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    std::vector<std::string> languages;
+    const auto found = kept.find(inputs.next());
+    if (found != kept.end()) {
+      for (const auto& [language, share] : found->second) {
+        if (share >= 0.05) languages.push_back(language);
+      }
+    }
+    benchmark::DoNotOptimize(languages);
+  }
+}
+BENCHMARK(BM_LanguagesOfEveryRegion_KeptBaseline);
 
 // With a filter the region languages are matched against the keyboard or the
 // system languages.

@@ -2,7 +2,10 @@
 // documented bounds and order, and negotiating with the header serves an
 // available language or the default. The first byte's low bit also
 // negotiates (a matcher query per range, so only some inputs pay for it),
-// its next bit walks the fallback chain of every range.
+// its next bit walks the fallback chain of every range, and the bit after
+// makes picker entries of the ranges and searches for the header's text as
+// a search field would.
+#include <tongwell/LanguageChoices.h>
 #include <tongwell/Negotiation.h>
 
 #include <algorithm>
@@ -52,6 +55,21 @@ void checkFallbackChains(const std::vector<LanguageRange>& ranges) {
   }
 }
 
+void checkPicker(std::string_view text, const std::vector<LanguageRange>& ranges) {
+  std::vector<std::string> languages;
+  for (const LanguageRange& range : ranges) languages.push_back(range.range);
+  const std::vector<LanguageChoice> choices = languageChoices(languages, "de");
+  TONGWELL_FUZZ_CHECK(choices.size() <= languages.size());
+  std::vector<std::string> names;
+  for (const LanguageChoice& choice : choices) {
+    TONGWELL_FUZZ_CHECK(fuzz::contains(languages, choice.code));
+    TONGWELL_FUZZ_CHECK(!choice.name.empty());
+    names.push_back(choice.name);
+  }
+  TONGWELL_FUZZ_CHECK(!fuzz::hasDuplicates(names));
+  TONGWELL_FUZZ_CHECK(!fuzz::hasDuplicates(findLanguages(text, "fr")));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -66,5 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   checkRanges(ranges);
   if (selector.flag(0)) checkNegotiation(header, ranges);
   if (selector.flag(1)) checkFallbackChains(ranges);
+  if (selector.flag(2)) checkPicker(header, ranges);
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <random>
@@ -64,24 +65,32 @@ namespace tongwell::bench {
 
 uint64_t allocationCount() { return allocations.load(std::memory_order_relaxed); }
 
-void setTarget(benchmark::State& state, Target target) {
+void setTarget(benchmark::State& state, Target target, double keptLimit) {
+  std::string label;
   switch (target) {
     case Target::kIcuCalls:
-      state.SetLabel("target=icu");
+      label = "target=icu";
       break;
     case Target::kTable:
-      state.SetLabel("target=table");
+      label = "target=table";
       break;
     case Target::kScaling:
-      state.SetLabel("target=scaling");
+      label = "target=scaling";
       break;
     case Target::kNone:
+      label = "target=none";
       break;
   }
+  if (keptLimit > 0) {
+    char limit[32];
+    std::snprintf(limit, sizeof limit, ";kept=%g", keptLimit);
+    label += limit;
+  }
+  if (target != Target::kNone || keptLimit > 0) state.SetLabel(label);
 }
 
-void setScaling(benchmark::State& state) {
-  setTarget(state, Target::kScaling);
+void setScaling(benchmark::State& state, double keptLimit) {
+  setTarget(state, Target::kScaling, keptLimit);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -138,6 +147,26 @@ int32_t bestMatch(const icu::LocaleMatcher& matcher, const std::vector<std::stri
   icu::Locale::RangeIterator<std::vector<icu::Locale>::const_iterator> range(locales.begin(), locales.end());
   UErrorCode status = U_ZERO_ERROR;
   return matcher.getBestMatchResult(range, status).getSupportedIndex();
+}
+
+namespace {
+
+std::vector<std::string> codeList(const char* const* codes) {
+  std::vector<std::string> result;
+  for (; *codes != nullptr; ++codes) result.emplace_back(*codes);
+  return result;
+}
+
+}  // namespace
+
+const std::vector<std::string>& isoLanguageCodes() {
+  static const std::vector<std::string> codes = codeList(uloc_getISOLanguages());
+  return codes;
+}
+
+const std::vector<std::string>& isoRegionCodes() {
+  static const std::vector<std::string> codes = codeList(uloc_getISOCountries());
+  return codes;
 }
 
 std::vector<std::string> availableLanguages(size_t count) {

@@ -47,12 +47,15 @@ enum class Target {
   kNone,      // measured and reported, with no target of its own
 };
 
-// Labels the benchmark with its target; call it once, after the loop.
-void setTarget(benchmark::State& state, Target target);
+// Labels the benchmark with its target; call it once, after the loop. With
+// `keptLimit`, the benchmark is also paired with BM_<Operation>_KeptBaseline
+// (the same work with ICU's objects kept, as a caller who cares keeps them),
+// and its ratio to that must be at most `keptLimit`.
+void setTarget(benchmark::State& state, Target target, double keptLimit = 0);
 
 // Labels a scaling benchmark with its target and reports state.range(0)
 // items per iteration.
-void setScaling(benchmark::State& state);
+void setScaling(benchmark::State& state, double keptLimit = 0);
 
 // Hands out the entries of a list in turn, from the first again after the last.
 template <typename T>
@@ -90,6 +93,10 @@ icu::LocaleMatcher buildMatcher(const std::vector<std::string>& supported);
 // (parsed here), or for the list of them taken together; -1 for none.
 int32_t bestMatch(const icu::LocaleMatcher& matcher, const std::string& desired);
 int32_t bestMatch(const icu::LocaleMatcher& matcher, const std::vector<std::string>& desired);
+
+// ICU's ISO 639 language codes and ISO 3166 region codes, in ICU's order.
+const std::vector<std::string>& isoLanguageCodes();
+const std::vector<std::string>& isoRegionCodes();
 
 // `count` distinct well-formed identifiers of real languages and regions, as a
 // large available list would hold them ("fr-CA", "sw-KE", ...).

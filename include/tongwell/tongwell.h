@@ -9,6 +9,7 @@
 #include "tongwell/LQLanguageCarouselItem.h"
 #include "tongwell/LQUtilities.h"
 #include "tongwell/LanguageChoices.h"
+#include "tongwell/LanguageMatcher.h"
 #include "tongwell/Locale.h"
 #include "tongwell/Negotiation.h"
 #include "tongwell/TongwellExtensions.h"

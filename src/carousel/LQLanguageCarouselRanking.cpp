@@ -1,8 +1,10 @@
 // The ranking of carousel items by language. It keeps no state: each call
 // asks the platform's matcher pass after pass which of the remaining
-// identifiers best serve one fixed preference list.
+// identifiers best serve one fixed preference list, until none serves any.
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/Services.h"
@@ -39,13 +41,14 @@ StringList preferenceList(const StringList& systemLanguages, const OptionalStrin
   return preferences;
 }
 
-// The first item bearing exactly `identifier`, or null.
-const LQLanguageCarousel::Item* firstItemWithIdentifier(const ItemList& items,
-                                                        const std::string& identifier) {
+// The first item bearing each identifier.
+std::unordered_map<std::string_view, const LQLanguageCarousel::Item*> firstItems(const ItemList& items) {
+  std::unordered_map<std::string_view, const LQLanguageCarousel::Item*> first;
+  first.reserve(items.size());
   for (const auto& item : items) {
-    if (item && item->languageIdentifier() == identifier) return &item;
+    if (item) first.try_emplace(item->languageIdentifier(), &item);
   }
-  return nullptr;
+  return first;
 }
 
 }  // namespace
@@ -64,26 +67,36 @@ ItemList LQLanguageCarousel::rankedItemsFromItems(const ItemList& items, const S
   }
 
   const StringList preferences = preferenceList(systemLanguages, preferredLanguages, region);
+  const auto firstItemWithIdentifier = firstItems(items);
   ItemList ranked;
   std::unordered_set<const LQLanguageCarouselItem*> rankedItems;
+  const auto rank = [&](const std::string& identifier) {
+    const auto found = firstItemWithIdentifier.find(identifier);
+    if (found == firstItemWithIdentifier.end()) return;
+    const Item& item = *found->second;
+    if (rankedItems.insert(item.get()).second) ranked.push_back(item);
+  };
   while (!languages.empty()) {
-    const StringList matched = platform::services().preferredLocalizations(languages, preferences);
-    if (matched.empty()) {
+    const platform::ServedLocalizations matched =
+        platform::services().servedLocalizations(languages, preferences);
+    if (matched.entries.empty()) {
       reportFailedAssertion("preferred.count > 0");
       break;
     }
+    const std::unordered_set<std::string_view> matchedSet(matched.entries.begin(), matched.entries.end());
     const auto remaining =
-        std::remove_if(languages.begin(), languages.end(), [&](const std::string& language) {
-          return std::find(matched.begin(), matched.end(), language) != matched.end();
-        });
+        std::remove_if(languages.begin(), languages.end(),
+                       [&](const std::string& language) { return matchedSet.count(language) != 0; });
     // The matcher answers entries of the list it is given; one that answers
     // none of them would otherwise keep this loop going for ever.
     if (remaining == languages.end()) break;
     languages.erase(remaining, languages.end());
-
-    for (const auto& identifier : matched) {
-      const Item* item = firstItemWithIdentifier(items, identifier);
-      if (item != nullptr && rankedItems.insert(item->get()).second) ranked.push_back(*item);
+    for (const auto& identifier : matched.entries) rank(identifier);
+    // No remaining entry serves a preference either: each further pass would
+    // answer the first of them, so they follow in their order.
+    if (!matched.served) {
+      for (const auto& identifier : languages) rank(identifier);
+      break;
     }
   }
   return ranked;

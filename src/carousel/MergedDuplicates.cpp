@@ -1,8 +1,10 @@
 #include "carousel/MergedDuplicates.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "identifiers/IdentifierTransforms.h"
@@ -10,27 +12,54 @@
 namespace tongwell::internal {
 namespace {
 
-bool equalData(const LQCarouselData& kept, const LQCarouselData& candidate) {
-  if (!kept || !candidate) return !kept && !candidate;
-  return kept->isEqual(*candidate);
-}
+// The data kept so far for one base language. The library's own kinds of
+// data are equal only to data of their kind with the same value, so they
+// are looked up by value; a caller's own kind may compare itself with
+// anything, so each such value is asked in turn.
+struct KeptData {
+  bool null = false;
+  std::unordered_set<std::string> strings;
+  std::unordered_set<int64_t> integers;
+  std::vector<LQCarouselData> others;
+
+  // Whether some kept value is equal to `candidate`, as the kept value sees it.
+  bool holdsEqual(const LQCarouselData& candidate) const {
+    if (!candidate) return null;
+    const auto* string = dynamic_cast<const LQCarouselStringData*>(candidate.get());
+    if (string != nullptr && strings.count(string->value()) != 0) return true;
+    const auto* integer = dynamic_cast<const LQCarouselIntegerData*>(candidate.get());
+    if (integer != nullptr && integers.count(integer->value()) != 0) return true;
+    return std::any_of(others.begin(), others.end(),
+                       [&](const LQCarouselData& kept) { return kept->isEqual(*candidate); });
+  }
+
+  void keep(const LQCarouselData& data) {
+    if (!data) {
+      null = true;
+    } else if (const auto* string = dynamic_cast<const LQCarouselStringData*>(data.get())) {
+      strings.insert(string->value());
+    } else if (const auto* integer = dynamic_cast<const LQCarouselIntegerData*>(data.get())) {
+      integers.insert(integer->value());
+    } else {
+      others.push_back(data);
+    }
+  }
+};
 
 }  // namespace
 
 LQLanguageCarousel::ItemList itemsWithMergedDuplicates(const LQLanguageCarousel::ItemList& items) {
   LQLanguageCarousel::ItemList merged;
-  std::unordered_map<std::string, std::vector<LQCarouselData>> keptDataByBaseLanguage;
+  std::unordered_map<std::string, std::string> baseLanguageOf;
+  std::unordered_map<std::string, KeptData> keptDataByBaseLanguage;
   for (const auto& item : items) {
     if (!item) continue;
     const std::string& identifier = item->languageIdentifier();
-    std::string key = internal::baseLanguageFromLanguage(identifier).value_or(identifier);
-    auto [entry, isNewKey] = keptDataByBaseLanguage.try_emplace(std::move(key));
-    std::vector<LQCarouselData>& keptData = entry->second;
-    const bool duplicate =
-        !isNewKey && std::any_of(keptData.begin(), keptData.end(),
-                                 [&](const LQCarouselData& data) { return equalData(data, item->data()); });
-    if (duplicate) continue;
-    keptData.push_back(item->data());
+    auto [base, isNewIdentifier] = baseLanguageOf.try_emplace(identifier);
+    if (isNewIdentifier) base->second = baseLanguageFromLanguage(identifier).value_or(identifier);
+    KeptData& kept = keptDataByBaseLanguage[base->second];
+    if (kept.holdsEqual(item->data())) continue;
+    kept.keep(item->data());
     merged.push_back(item);
   }
   return merged;

@@ -25,6 +25,13 @@ bool servesLanguage(const std::string& preferredLanguage, const std::string& mat
          internal::parentLocaleIdentifierForIdentifier(preferredLanguage) == matchedLanguage;
 }
 
+// Whether the matcher's pick `match` for `preference` counts.
+bool serves(const std::string& preference, const std::string& match) {
+  const std::optional<std::string> preferredLanguage = languageCode(preference);
+  const std::optional<std::string> matchedLanguage = languageCode(match);
+  return preferredLanguage && matchedLanguage && servesLanguage(*preferredLanguage, *matchedLanguage);
+}
+
 }  // namespace
 
 StringList internal::matchingCandidates(const StringList& available) {
@@ -36,25 +43,26 @@ StringList internal::matchingCandidates(const StringList& available) {
 std::optional<std::string> internal::servingCandidate(const StringList& candidates,
                                                       const std::string& preference) {
   const StringList chosen = platform::services().preferredLocalizations(candidates, {preference});
-  if (chosen.empty()) return std::nullopt;
-  const std::string& match = chosen.front();
-  const std::optional<std::string> preferredLanguage = languageCode(preference);
-  const std::optional<std::string> matchedLanguage = languageCode(match);
-  if (!preferredLanguage || !matchedLanguage) return std::nullopt;
-  if (!servesLanguage(*preferredLanguage, *matchedLanguage)) return std::nullopt;
-  return match;
+  if (chosen.empty() || !serves(preference, chosen.front())) return std::nullopt;
+  return chosen.front();
 }
 
-StringList internal::matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
-                                                            const OptionalStringList& preferred) {
+StringList internal::servingChoices(const StringList& preferred,
+                                    const std::vector<std::optional<std::string>>& chosen) {
   StringList result;
-  if (!preferred) return result;
-  const StringList candidates = matchingCandidates(available.value_or(StringList{}));
-  for (const std::string& preference : *preferred) {
-    const std::optional<std::string> match = servingCandidate(candidates, preference);
-    if (match && std::find(result.begin(), result.end(), *match) == result.end()) result.push_back(*match);
+  for (size_t i = 0; i < preferred.size() && i < chosen.size(); ++i) {
+    if (!chosen[i] || !serves(preferred[i], *chosen[i])) continue;
+    if (std::find(result.begin(), result.end(), *chosen[i]) == result.end()) result.push_back(*chosen[i]);
   }
   return result;
+}
+
+// The platform answers every preference in one ask.
+StringList internal::matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
+                                                            const OptionalStringList& preferred) {
+  if (!preferred || preferred->empty()) return {};
+  const StringList candidates = matchingCandidates(available.value_or(StringList{}));
+  return servingChoices(*preferred, platform::services().bestLocalizationForEach(candidates, *preferred));
 }
 
 }  // namespace tongwell

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tongwell/types.h"
 
@@ -31,6 +32,10 @@ std::optional<std::string> servingCandidate(const StringList& candidates, const 
 // without duplicates. Empty when `preferred` is absent.
 StringList matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
                                                   const OptionalStringList& preferred);
+
+// The matcher's choices (`chosen[i]` for `preferred[i]`) that serve their
+// preference's language, each once, in the order of the preferences.
+StringList servingChoices(const StringList& preferred, const std::vector<std::optional<std::string>>& chosen);
 
 }  // namespace tongwell::internal
 

@@ -4,6 +4,9 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "identifiers/Normalization.h"
@@ -19,15 +22,64 @@ OptionalString resolvedDisplayLanguage(StringArg displayLanguage) {
   return normalizedLanguageIdentifierFromString(localizations.front());
 }
 
-void DisplayNamesCloser::operator()(ULocaleDisplayNames* handle) const { uldn_close(handle); }
+namespace {
+
+struct DisplayNamesKey {
+  std::string locale;
+  UDisplayContext capitalization;
+  UDisplayContext length;
+
+  friend bool operator==(const DisplayNamesKey&, const DisplayNamesKey&) = default;
+};
+
+struct KeptDisplayNames {
+  DisplayNamesKey key;
+  DisplayNamesHandle handle;
+  UErrorCode status;
+};
+
+// The objects opened last, most recently used first.
+class DisplayNamesStore {
+ public:
+  DisplayNamesHandle open(DisplayNamesKey key, UErrorCode* status) {
+    if (U_FAILURE(*status)) return nullptr;
+    {
+      const std::lock_guard lock(mutex_);
+      const auto found = std::find_if(kept_.begin(), kept_.end(),
+                                      [&](const KeptDisplayNames& entry) { return entry.key == key; });
+      if (found != kept_.end()) {
+        std::rotate(kept_.begin(), found, found + 1);
+        *status = kept_.front().status;
+        return kept_.front().handle;
+      }
+    }
+    UDisplayContext contexts[] = {UDISPCTX_STANDARD_NAMES, key.capitalization, key.length};
+    UErrorCode opened = U_ZERO_ERROR;
+    DisplayNamesHandle handle(uldn_openForContext(key.locale.c_str(), contexts, 3, &opened), uldn_close);
+    *status = opened;
+    // An object that failed to open is not kept: a later call tries again.
+    if (!handle || U_FAILURE(opened)) return handle;
+    const std::lock_guard lock(mutex_);
+    if (kept_.size() >= kKeptDisplayNames) kept_.pop_back();
+    kept_.insert(kept_.begin(), {std::move(key), handle, opened});
+    return handle;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<KeptDisplayNames> kept_;
+};
+
+}  // namespace
 
 DisplayNamesHandle openDisplayNames(const OptionalString& displayLanguage, UDisplayContext capitalization,
                                     UDisplayContext length, UErrorCode* status) {
-  UDisplayContext contexts[] = {UDISPCTX_STANDARD_NAMES, capitalization, length};
-  // Without a display language ICU's default locale is asked on purpose; a
-  // null pointer would mean the same, but this says so.
-  const char* locale = displayLanguage ? displayLanguage->c_str() : uloc_getDefault();
-  return DisplayNamesHandle(uldn_openForContext(locale, contexts, 3, status));
+  // Without a display language ICU's default locale is asked on purpose,
+  // by its name at the time of the call.
+  std::string locale = displayLanguage ? *displayLanguage : std::string(uloc_getDefault());
+  // Never destroyed: a thread may still ask for names while the process exits.
+  static DisplayNamesStore* const store = new DisplayNamesStore;
+  return store->open({std::move(locale), capitalization, length}, status);
 }
 
 std::string utf8FromUtf16(const UChar* units, int32_t length) {

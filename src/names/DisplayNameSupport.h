@@ -1,6 +1,6 @@
 // What language and region display names share: resolving the display
 // language, guarding text on its way to ICU's char* API, owning an ICU
-// display-names handle for the length of one call, and reading ICU's UTF-16
+// display-names handle kept for reuse, and reading ICU's UTF-16
 // answers back as UTF-8.
 #ifndef TONGWELL_NAMES_DISPLAYNAMESUPPORT_H_
 #define TONGWELL_NAMES_DISPLAYNAMESUPPORT_H_
@@ -9,6 +9,7 @@
 #include <unicode/uldnames.h>
 #include <unicode/utypes.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,17 +24,21 @@ namespace tongwell::internal {
 // absent. Absent when neither gives one.
 OptionalString resolvedDisplayLanguage(StringArg displayLanguage);
 
-struct DisplayNamesCloser {
-  void operator()(ULocaleDisplayNames* handle) const;
-};
-using DisplayNamesHandle = std::unique_ptr<ULocaleDisplayNames, DisplayNamesCloser>;
+// A shared ICU display-names object; null when ICU could not open one.
+using DisplayNamesHandle = std::shared_ptr<const ULocaleDisplayNames>;
 
-// Opens ICU display names for `displayLanguage` with the context list
+// ICU display names for `displayLanguage` with the context list
 // {standard names, `capitalization`, `length`}. An absent display language
-// asks for ICU's default locale. `status` is ICU's, as the caller set it;
-// the handle is null when ICU could not open one.
+// asks for ICU's default locale. `status` is ICU's, as the caller set it,
+// and receives what opening the object gave. An object made only from ICU's
+// data and these arguments never changes, so the last kKeptDisplayNames
+// distinct ones opened are kept and shared (the object is safe to use from
+// several threads at once).
 DisplayNamesHandle openDisplayNames(const OptionalString& displayLanguage, UDisplayContext capitalization,
                                     UDisplayContext length, UErrorCode* status);
+
+// How many display-names objects are kept.
+inline constexpr size_t kKeptDisplayNames = 16;
 
 // The UTF-8 form of `length` UTF-16 code units; unpaired surrogates become
 // U+FFFD.

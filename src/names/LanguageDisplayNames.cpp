@@ -49,6 +49,14 @@ std::optional<std::string> overrideName(const OverrideRow& row, const std::strin
   return std::string(*name);
 }
 
+// A device's capabilities are fixed for the life of the process, so the
+// real platform is asked once.
+bool deviceIsMarigold() {
+  if (!platform::realServicesInstalled()) return platform::services().deviceCapability("marigold");
+  static const bool isMarigold = platform::services().deviceCapability("marigold");
+  return isMarigold;
+}
+
 OptionalString icuName(const std::string& language, const OptionalString& displayLanguage,
                        DisplayNameContext context, DisplayNameLength length) {
   if (displayLanguage && !platform::isIcuIdentifier(*displayLanguage)) return std::nullopt;
@@ -98,7 +106,7 @@ OptionalString displayNameForLanguage(StringArg language, StringArg displayLangu
 
 OptionalString displayNameForNormalizedLanguage(StringArg normalizedLanguage, DisplayNameContext context,
                                                 StringArg displayLanguage, DisplayNameLength length) {
-  const bool isMarigold = platform::services().deviceCapability("marigold");
+  const bool isMarigold = deviceIsMarigold();
   return displayNameForNormalizedLanguage(normalizedLanguage, context, displayLanguage, length, isMarigold);
 }
 

@@ -34,26 +34,18 @@ OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage,
   const OptionalString display = resolvedDisplayLanguage(displayLanguage);
   if (!platform::isIcuCode(code) || (display && !platform::isIcuIdentifier(*display))) return code;
 
-  // One status runs through every call: a failure to open shows in the
-  // calls that follow, which then do nothing.
+  // One call into a buffer of the limit's size: a name that fills it (ICU
+  // then warns that it is not terminated) or overflows it is refused.
   UErrorCode status = U_ZERO_ERROR;
   DisplayNamesHandle handle =
       openDisplayNames(display, regionCapitalizationContext(context),
                        isShort ? UDISPCTX_LENGTH_SHORT : UDISPCTX_LENGTH_FULL, &status);
-  const int32_t needed = source(handle.get(), code.c_str(), nullptr, 0, &status);
-  int32_t capacity = 1;
-  if (needed >= kRegionNameLimit) {
-    status = U_BUFFER_OVERFLOW_ERROR;
-  } else {
-    if (status == U_BUFFER_OVERFLOW_ERROR) status = U_ZERO_ERROR;
-    capacity = std::max(needed, 0) + 1;
-  }
   UChar buffer[kRegionNameLimit];
-  const int32_t written = source(handle.get(), code.c_str(), buffer, capacity, &status);
+  const int32_t written = source(handle.get(), code.c_str(), buffer, kRegionNameLimit, &status);
   handle.reset();
 
-  if (U_FAILURE(status)) return code;
-  return utf8FromUtf16(buffer, std::clamp(written, 0, capacity));
+  if (U_FAILURE(status) || written >= kRegionNameLimit) return code;
+  return utf8FromUtf16(buffer, std::max(written, 0));
 }
 
 }  // namespace internal

@@ -20,11 +20,6 @@
 namespace tongwell {
 namespace {
 
-icu::Locale displayLocale(const std::optional<std::string>& displayLanguage) {
-  if (!displayLanguage) return icu::Locale::getRoot();
-  return platform::internal::icuLocale(*displayLanguage).value_or(icu::Locale::getRoot());
-}
-
 LanguageChoice choiceFor(const std::string& code, const internal::PickerNames& names) {
   const std::optional<std::string> name = names.name(code);
   return {code, name.value_or(code), internal::endonym(code).value_or(name.value_or(code)), !name};
@@ -100,7 +95,7 @@ std::vector<LanguageChoice> languageChoices(std::span<const std::string> languag
   for (const std::string& code : languages)
     if (seen.insert(code).second) choices.push_back(choiceFor(code, names));
   makeNamesUnique(choices, names);
-  sortByCollation(choices, displayLocale(display));
+  sortByCollation(choices, internal::pickerLocale(display.value_or("")));
   return choices;
 }
 

@@ -13,10 +13,14 @@
 
 namespace tongwell::internal {
 
+// The ICU locale of a display language; ICU's default locale for an empty or
+// unreadable one.
+icu::Locale pickerLocale(std::string_view displayLanguage);
+
 // Names in one display language; the ICU object is opened once and kept.
 class PickerNames {
  public:
-  // For an unreadable display language, ICU's root names.
+  // For an empty or unreadable display language, ICU's default locale's names.
   explicit PickerNames(std::string_view displayLanguage);
 
   // The name of `language` (either separator form), with the codes of
@@ -29,8 +33,10 @@ class PickerNames {
   std::optional<std::string> scriptName(const std::string& script) const;
 
  private:
-  std::unique_ptr<icu::LocaleDisplayNames> names_;         // nothing for what has no name
-  std::unique_ptr<icu::LocaleDisplayNames> substituting_;  // the code for what has no name
+  icu::Locale locale_;
+  std::unique_ptr<icu::LocaleDisplayNames> names_;  // nothing for what has no name
+  // The code for what has no name; opened at the first name that needs it.
+  mutable std::unique_ptr<icu::LocaleDisplayNames> substituting_;
 };
 
 // The name of `language` in itself ("Deutsch"); absent as for

@@ -4,10 +4,10 @@
 #ifndef TONGWELL_PLATFORM_FACILITIES_H_
 #define TONGWELL_PLATFORM_FACILITIES_H_
 
-#include <cstddef>
 #include <algorithm>
-#include <list>
+#include <cstddef>
 #include <functional>
+#include <list>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -69,6 +69,19 @@ void appendUnique(std::vector<T>& list, T value) {
 // The list with every element after its first occurrence removed, in order.
 template <typename T>
 std::vector<T> withoutDuplicates(std::vector<T> list) {
+  // Comparing each element of a short list with those kept before it is
+  // cheaper than a set.
+  constexpr size_t kShortList = 16;
+  if (list.size() <= kShortList) {
+    auto kept = list.begin();
+    for (auto element = list.begin(); element != list.end(); ++element) {
+      if (std::find(list.begin(), kept, *element) != kept) continue;
+      if (kept != element) *kept = std::move(*element);
+      ++kept;
+    }
+    list.erase(kept, list.end());
+    return list;
+  }
   std::unordered_set<T> seen;
   seen.reserve(list.size());
   std::erase_if(list, [&seen](const T& element) { return !seen.insert(element).second; });

@@ -3,6 +3,13 @@
 #include <unicode/uloc.h>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Ascii.h"
@@ -101,8 +108,27 @@ std::optional<std::string> parsedIdentifier(std::string_view identifier) {
 // An identifier without keywords, in the hyphen form from which parsing
 // starts, and its ICU locale, whose name is the identifier's ICU identifier.
 struct KnownLocale {
+  explicit KnownLocale(std::string text) : tag(std::move(text)) {}
+
+  // The locale, parsed at the first ask; null where it would not give the
+  // tag's ICU identifier back.
+  const icu::Locale* locale() const {
+    std::call_once(parsed, [this] {
+      const std::optional<std::string> name = parsedIdentifier(tag);
+      if (!name) return;
+      icu::Locale candidate(name->c_str());
+      // Only where the locale gives the very name back, so that answering
+      // from the table changes no answer.
+      if (!candidate.isBogus() && *name == candidate.getName()) value = std::move(candidate);
+    });
+    return value ? &*value : nullptr;
+  }
+
   std::string tag;
-  icu::Locale locale;
+
+ private:
+  mutable std::once_flag parsed;
+  mutable std::optional<icu::Locale> value;
 };
 
 // The likely-subtag expansion of an ICU name ("fr" -> "fr_Latn_FR"); empty
@@ -129,37 +155,71 @@ std::string languageAndScript(const std::string& name) {
 
 // ICU's available locales, their likely-subtag expansions and the language
 // and script of those, and "zxx" (the first candidate of the library's
-// matches), parsed once per process. They are the identifiers that callers
-// pass and that the library's own transforms make most, and parsing is dear:
-// ICU reads an identifier three times for icuLocale, each time searching its
-// three-letter language codes one by one. Built at the first use and never
-// changed; sorted by tag.
-const std::vector<KnownLocale>& knownLocales() {
-  static const std::vector<KnownLocale> known = [] {
-    std::vector<std::string> tags{"zxx"};
+// matches). They are the identifiers that callers pass and that the
+// library's own transforms make most, and parsing is dear: ICU reads an
+// identifier three times for icuLocale, each time searching its three-letter
+// language codes one by one. The table is built by language as lookups
+// need it (the forms of one language's locales, sorted by tag) and each
+// locale is parsed at its first lookup, so that the first call of an
+// operation pays for the identifiers it reads, not for all of them.
+class KnownLocales {
+ public:
+  KnownLocales() {
     for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
-      const char* name = uloc_getAvailable(i);
-      const std::string expansion = expanded(name);
-      for (const std::string& form : {std::string(name), expansion, languageAndScript(expansion)}) {
-        if (!form.empty()) tags.push_back(replaceAll(form, '_', '-'));
-      }
+      const std::string_view name = uloc_getAvailable(i);
+      groups_[std::string(name.substr(0, name.find('_')))].names.emplace_back(name);
     }
-    std::sort(tags.begin(), tags.end());
-    tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
-    std::vector<KnownLocale> result;
-    result.reserve(tags.size());
-    for (std::string& tag : tags) {
-      const std::optional<std::string> name = parsedIdentifier(tag);
-      if (!name) continue;
-      icu::Locale locale(name->c_str());
-      // Only where the locale gives the very name back, so that answering
-      // from the table changes no answer.
-      if (locale.isBogus() || *name != locale.getName()) continue;
-      result.push_back({std::move(tag), std::move(locale)});
+    groups_["zxx"].names.emplace_back("zxx");
+  }
+
+  // The entry for a hyphen-form tag, or null.
+  const KnownLocale* find(std::string_view tag) const {
+    const auto group = groups_.find(tag.substr(0, tag.find('-')));
+    if (group == groups_.end()) return nullptr;
+    const std::deque<KnownLocale>& entries = group->second.entries();
+    const auto found =
+        std::lower_bound(entries.begin(), entries.end(), tag,
+                         [](const KnownLocale& entry, std::string_view key) { return entry.tag < key; });
+    if (found == entries.end() || found->tag != tag) return nullptr;
+    return &*found;
+  }
+
+ private:
+  // The available locales of one language and, once asked for, the forms
+  // they give.
+  struct Group {
+    std::vector<std::string> names;
+    mutable std::once_flag listed;
+    mutable std::deque<KnownLocale> forms;
+
+    const std::deque<KnownLocale>& entries() const {
+      std::call_once(listed, [this] {
+        std::vector<std::string> tags;
+        for (const std::string& name : names) {
+          if (name == "zxx") {
+            tags.push_back(name);
+            continue;
+          }
+          const std::string expansion = expanded(name.c_str());
+          for (const std::string& form : {name, expansion, languageAndScript(expansion)}) {
+            if (!form.empty()) tags.push_back(replaceAll(form, '_', '-'));
+          }
+        }
+        std::sort(tags.begin(), tags.end());
+        tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+        for (std::string& tag : tags) forms.emplace_back(std::move(tag));
+      });
+      return forms;
     }
-    return result;
-  }();
-  return known;
+  };
+
+  std::map<std::string, Group, std::less<>> groups_;
+};
+
+const KnownLocales& knownLocales() {
+  // Never destroyed: threads may still read locales while the process exits.
+  static const KnownLocales* const known = new KnownLocales;
+  return *known;
 }
 
 }  // namespace
@@ -174,12 +234,8 @@ const icu::Locale* knownLocale(std::string_view identifier) {
   char buffer[kIdentifierCapacity];
   std::replace_copy(identifier.begin(), identifier.end(), buffer, '_', '-');
   const std::string_view tag(buffer, identifier.size());
-  const std::vector<KnownLocale>& known = knownLocales();
-  const auto found =
-      std::lower_bound(known.begin(), known.end(), tag,
-                       [](const KnownLocale& entry, std::string_view key) { return entry.tag < key; });
-  if (found == known.end() || found->tag != tag) return nullptr;
-  return &found->locale;
+  const KnownLocale* known = knownLocales().find(tag);
+  return known != nullptr ? known->locale() : nullptr;
 }
 
 std::optional<std::string> icuIdentifier(std::string_view identifier) {

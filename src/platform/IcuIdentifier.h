@@ -28,8 +28,8 @@ std::optional<icu::Locale> icuLocale(std::string_view identifier);
 // parsed: ICU's available locales, their likely-subtag expansions and the
 // language and script of those ("fr", "fr_Latn_FR", "fr_Latn"), and "zxx",
 // written in either separator form without keywords. Null for any other
-// identifier. The locales are parsed at the first call, never change and
-// live as long as the process.
+// identifier. Each locale is parsed at its first lookup, never changes and
+// lives as long as the process.
 const icu::Locale* knownLocale(std::string_view identifier);
 
 // Whether the identifier's first subtag is "und" (any case): a written

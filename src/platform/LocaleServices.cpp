@@ -10,11 +10,14 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <shared_mutex>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/Ascii.h"
 #include "platform/IcuIdentifier.h"
 #include "platform/IcuText.h"
 #include "platform/Services.h"
@@ -37,34 +40,26 @@ std::string likelyScriptFromIcu(const char* language) {
   return script;
 }
 
-// The likely script of each language that ICU offers a locale of, read
-// once: canonicalization asks for it whenever an identifier writes a script.
-// Sorted by language.
-const std::vector<std::pair<std::string, std::string>>& likelyScriptsOfAvailableLanguages() {
-  static const auto scripts = [] {
-    std::vector<std::pair<std::string, std::string>> result;
-    for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
-      char language[ULOC_LANG_CAPACITY];
-      UErrorCode status = U_ZERO_ERROR;
-      uloc_getLanguage(uloc_getAvailable(i), language, ULOC_LANG_CAPACITY, &status);
-      if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) continue;
-      result.emplace_back(language, likelyScriptFromIcu(language));
-    }
-    std::sort(result.begin(), result.end());
-    result.erase(std::unique(result.begin(), result.end()), result.end());
-    return result;
-  }();
-  return scripts;
-}
+// The likely script of each language asked for, kept: canonicalization asks
+// for it whenever an identifier writes a script, and ICU's answer depends on
+// its data alone. Languages are read as they come rather than all of ICU's
+// at once, so that a first call pays only for its own; at most
+// kKeptLikelyScripts of them are kept (languages are few, and codes of at
+// most eight letters).
+constexpr size_t kKeptLikelyScripts = 1024;
 
 std::string likelyScript(const char* language) {
-  const auto& known = likelyScriptsOfAvailableLanguages();
+  static std::shared_mutex mutex;
+  static auto* const kept = new std::map<std::string, std::string, std::less<>>;
   const std::string_view wanted(language);
-  const auto found =
-      std::lower_bound(known.begin(), known.end(), wanted,
-                       [](const auto& entry, std::string_view key) { return entry.first < key; });
-  if (found != known.end() && found->first == wanted) return found->second;
-  return likelyScriptFromIcu(language);
+  {
+    const std::shared_lock lock(mutex);
+    if (auto found = kept->find(wanted); found != kept->end()) return found->second;
+  }
+  std::string script = likelyScriptFromIcu(language);
+  const std::unique_lock lock(mutex);
+  if (kept->size() < kKeptLikelyScripts) kept->try_emplace(std::string(wanted), script);
+  return script;
 }
 
 // For each language, the scripts written in ICU's available locales of it
@@ -72,9 +67,15 @@ std::string likelyScript(const char* language) {
 const std::map<std::string, std::set<std::string>, std::less<>>& availableScripts() {
   static const auto scripts = [] {
     std::map<std::string, std::set<std::string>, std::less<>> result;
+    // ICU's available names are canonical ("sr_Latn_RS"): a script is the
+    // four-letter second subtag.
     for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
-      const icu::Locale locale(uloc_getAvailable(i));
-      if (*locale.getScript() != '\0') result[locale.getLanguage()].insert(locale.getScript());
+      const std::string_view name = uloc_getAvailable(i);
+      const size_t first = name.find('_');
+      if (first == std::string_view::npos) continue;
+      const std::string_view second = name.substr(first + 1, name.find('_', first + 1) - first - 1);
+      if (second.size() == 4 && ascii::isUpper(static_cast<unsigned char>(second.front())))
+        result[std::string(name.substr(0, first))].emplace(second);
     }
     return result;
   }();

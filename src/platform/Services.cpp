@@ -19,6 +19,8 @@ const Services& services() {
   return replacement != nullptr ? *replacement : realServices();
 }
 
+bool realServicesInstalled() { return installed.load(std::memory_order_acquire) == nullptr; }
+
 void setServices(const Services* replacement) { installed.store(replacement, std::memory_order_release); }
 
 }  // namespace tongwell::platform

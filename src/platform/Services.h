@@ -56,6 +56,13 @@ struct Components {
   friend bool operator==(const Components&, const Components&) = default;
 };
 
+// The answer of preferredLocalizations, and whether it serves a preference
+// or is only the fallback to the first entry.
+struct ServedLocalizations {
+  std::vector<std::string> entries;
+  bool served = false;
+};
+
 class Services {
  public:
   virtual ~Services() = default;
@@ -140,6 +147,18 @@ class Services {
   virtual std::vector<std::string> preferredLocalizations(const std::vector<std::string>& available,
                                                           const std::vector<std::string>& preferences) const;
 
+  // The same answer, saying whether a preference was served. When none was,
+  // no part of `available` serves any of `preferences` either: whether an
+  // entry serves depends on the entry and the preferences alone.
+  virtual ServedLocalizations servedLocalizations(const std::vector<std::string>& available,
+                                                  const std::vector<std::string>& preferences) const;
+
+  // For each preference alone, the first entry that
+  // preferredLocalizations(available, {preference}) answers, in one call;
+  // absent for each when `available` is empty.
+  virtual std::vector<std::optional<std::string>> bestLocalizationForEach(
+      const std::vector<std::string>& available, const std::vector<std::string>& preferences) const;
+
   // ---- Bundles -------------------------------------------------------------
 
   // The platform's own bundle, whose localizations are the device languages.
@@ -189,6 +208,11 @@ class Services {
 
 // The services in effect: the real implementation unless a test installed its own.
 const Services& services();
+
+// Whether services() is the real implementation: no test has installed its
+// own. What the real implementation answers from immutable data may then be
+// kept by its callers.
+bool realServicesInstalled();
 
 // Installs `replacement` (not owned; it must outlive its use) or, with
 // nullptr, restores the real implementation.

@@ -63,11 +63,19 @@ class FakeCarouselPlatform : public platform::Services {
     return systemLanguages;
   }
 
-  std::vector<std::string> preferredLocalizations(
+  // Served unless the pinned matcher answers exactly the real matcher's
+  // fallback of exactMatch.
+  platform::ServedLocalizations servedLocalizations(
       const std::vector<std::string>& available, const std::vector<std::string>& preferences) const override {
     calls.push_back("preferredLocalizations");
     preferenceLists.push_back(preferences);
-    return matcher(available, preferences);
+    std::vector<std::string> entries = matcher(available, preferences);
+    const bool served =
+        matcher.target<decltype(&exactMatch)>() == nullptr ||
+        std::any_of(preferences.begin(), preferences.end(), [&](const std::string& preference) {
+          return std::find(available.begin(), available.end(), preference) != available.end();
+        });
+    return {std::move(entries), served};
   }
 
   int32_t regionLanguageShares(const char*, double, platform::LanguageShare*, int32_t,

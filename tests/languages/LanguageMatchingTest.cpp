@@ -21,12 +21,20 @@ class PinnedMatcher : public platform::Services {
   mutable std::vector<StringList> candidatesSeen;
   mutable std::vector<StringList> preferencesSeen;
 
-  std::vector<std::string> preferredLocalizations(
+  std::vector<std::optional<std::string>> bestLocalizationForEach(
       const std::vector<std::string>& available, const std::vector<std::string>& preferences) const override {
     candidatesSeen.push_back(available);
     preferencesSeen.push_back(preferences);
-    auto found = answers_.find(preferences.empty() ? std::string() : preferences.front());
-    return found == answers_.end() ? StringList{} : found->second;
+    std::vector<std::optional<std::string>> chosen;
+    for (const std::string& preference : preferences) {
+      auto found = answers_.find(preference);
+      if (found == answers_.end() || found->second.empty()) {
+        chosen.emplace_back();
+      } else {
+        chosen.emplace_back(found->second.front());
+      }
+    }
+    return chosen;
   }
 
  private:
@@ -95,14 +103,14 @@ TEST(MatchedLanguages, KeepsTheMatchersChoicesThatServeEachPreference) {
   }
 }
 
-TEST(MatchedLanguages, AsksForEachPreferenceAloneWithZxxFirst) {
+TEST(MatchedLanguages, AsksOnceForAllPreferencesWithZxxFirst) {
   const PinnedMatcher fake({});
   const testing::ScopedServices installed(fake);
   TongwellExtensions::matchedLanguagesFromAvailableLanguages(StringList{"en-GB", "fr-FR"},
                                                              StringList{"fr-CA", "en-US"});
   const StringList candidates = {"zxx", "en-GB", "fr-FR"};
-  EXPECT_EQ(fake.candidatesSeen, (std::vector<StringList>{candidates, candidates}));
-  EXPECT_EQ(fake.preferencesSeen, (std::vector<StringList>{{"fr-CA"}, {"en-US"}}));
+  EXPECT_EQ(fake.candidatesSeen, (std::vector<StringList>{candidates}));
+  EXPECT_EQ(fake.preferencesSeen, (std::vector<StringList>{{"fr-CA", "en-US"}}));
 }
 
 }  // namespace

@@ -24,14 +24,25 @@ TEST(LanguageChoicesTest, SortsByTheDisplayLanguagesCollation) {
 }
 
 TEST(LanguageChoicesTest, NamesEndonymsAndCodeOnlyEntries) {
-  const std::vector<std::string> languages{"de-AT", "fr", "xx", "en-XY", "de-AT"};
+  // A deprecated code is named as its current one ("iw" as "he").
+  const std::vector<std::string> languages{"de-AT", "fr", "xx", "en-XY", "de-AT", "iw"};
   EXPECT_EQ(languageChoices(languages, "de"),
             (std::vector<LanguageChoice>{
                 {"en-XY", "Englisch (XY)", "English (XY)", false},
                 {"fr", "Französisch", "Français", false},
+                {"iw", "Hebräisch", "עברית", false},
                 {"de-AT", "Österreichisches Deutsch", "Österreichisches Deutsch", false},
                 {"xx", "xx", "xx", true},
             }));
+}
+
+TEST(LanguageChoicesTest, AnUnreadableDisplayLanguageStillNames) {
+  for (const char* display : {"xx-!", "\xff", "en-"}) {
+    const std::vector<LanguageChoice> choices = languageChoices(std::vector<std::string>{"fr"}, display);
+    ASSERT_EQ(choices.size(), 1u);
+    EXPECT_FALSE(choices[0].codeOnly) << display;
+    EXPECT_EQ(choices[0].endonym, "Français");
+  }
 }
 
 TEST(LanguageChoicesTest, SharedNamesGetWhatTellsThemApart) {

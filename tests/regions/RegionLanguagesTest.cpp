@@ -222,12 +222,19 @@ TEST(RegionLanguagesTest, FiltersOutsideTheNamedValuesFilterNothing) {
 // otherwise falls back to the first available entry as the real one does.
 class MatchingPlatform : public SharesPlatform {
  public:
-  std::vector<std::string> preferredLocalizations(
+  std::vector<std::optional<std::string>> bestLocalizationForEach(
       const std::vector<std::string>& available, const std::vector<std::string>& preferences) const override {
+    std::vector<std::optional<std::string>> chosen;
     for (const std::string& preference : preferences) {
-      if (std::find(available.begin(), available.end(), preference) != available.end()) return {preference};
+      if (std::find(available.begin(), available.end(), preference) != available.end()) {
+        chosen.emplace_back(preference);
+      } else if (!available.empty()) {
+        chosen.emplace_back(available.front());
+      } else {
+        chosen.emplace_back();
+      }
     }
-    return available.empty() ? std::vector<std::string>{} : std::vector<std::string>{available.front()};
+    return chosen;
   }
 };
 
