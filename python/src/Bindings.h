@@ -18,6 +18,9 @@ void bindNames(pybind11::module_& module);
 // Locale, Bundle, LQUtilities, the backstop constants and the version.
 void bindLocale(pybind11::module_& module);
 
+// LanguageMatcher, an available list prepared once for many preference lists.
+void bindMatcher(pybind11::module_& module);
+
 // Accept-Language parsing, negotiation, fallback chains, the user's
 // languages and language pickers, with immutable result classes.
 void bindNegotiation(pybind11::module_& module);

@@ -13,4 +13,5 @@ PYBIND11_MODULE(_native, module) {
   tongwell::python::bindLocale(module);
   tongwell::python::bindCarousel(module);
   tongwell::python::bindNegotiation(module);
+  tongwell::python::bindMatcher(module);
 }

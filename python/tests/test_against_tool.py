@@ -53,6 +53,8 @@ def test_identifiers(tool, call, arguments):
     ("base-system", lambda: t.base_system_languages(), ["base-system-languages"]),
     ("matched", lambda: t.matched_languages_from_available_languages(["en-GB", "fr-FR"], ["fr-CA", "en-US"]),
      ["matched-languages", "--available", "en-GB,fr-FR", "--preferred", "fr-CA,en-US"]),
+    ("kept-matcher", lambda: t.LanguageMatcher(["en-GB", "fr-FR", "de"]).matched_languages(["de-AT", "fr-CA"]),
+     ["matched-languages", "--available", "en-GB,fr-FR,de", "--preferred", "de-AT,fr-CA"]),
     ("matched-empty", lambda: t.matched_languages_from_available_languages([], ["de"]),
      ["matched-languages", "--available", "", "--preferred", "de"]),
     ("related", lambda: t.related_languages_for_language("hi-IN"), ["related-languages", "hi-IN"]),

@@ -4,6 +4,8 @@ from concurrent.futures import ThreadPoolExecutor
 
 import tongwell as t
 
+KEPT_MATCHER = t.LanguageMatcher(["en-GB", "fr-FR", "de"])  # one matcher shared by every thread
+
 CALLS = [
     lambda: t.display_name_for_language("fr", "de"),
     lambda: t.display_name_for_region("JP", "ko", short=True),
@@ -16,6 +18,7 @@ CALLS = [
     lambda: t.spoken_languages_for_languages(["zh-Hant-TW", "en-IN"], include_languages_for_region=True),
     lambda: t.negotiate_language(["en", "fr", "de"], "fr-CH, en;q=0.5"),
     lambda: t.find_languages("deu", display_language="en"),
+    lambda: KEPT_MATCHER.matched_languages(["de-AT", "fr"]),
 ]
 
 

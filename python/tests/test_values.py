@@ -37,6 +37,8 @@ class NoInit(t.LQLanguageCarousel):
         pytest.param(lambda: t.Locale(None), id="none-for-locale"),
         pytest.param(lambda: t.Locale("en").is_equivalent_to("en"), id="str-for-locale"),
         pytest.param(lambda: t.Bundle(b"/tmp"), id="bytes-for-path"),
+        pytest.param(lambda: t.LanguageMatcher("en"), id="str-for-matcher-list"),
+        pytest.param(lambda: t.LanguageMatcher(["en"]).matched_languages([b"en"]), id="bytes-in-matcher-list"),
         pytest.param(lambda: t.LQLanguageCarouselItem(None), id="none-for-identifier"),
         pytest.param(lambda: t.LQLanguageCarousel().ranked_items_from_items(["fr"], []), id="str-for-item"),
         pytest.param(lambda: setattr(t.LQLanguageCarousel(), "items", ["fr"]), id="str-for-items"),
@@ -162,7 +164,8 @@ def test_stubs_name_what_the_module_has():
                        for member in node.body if isinstance(member, ast.FunctionDef)}
     stubbed_members |= {(node.name, member.target.id) for node in tree.body if isinstance(node, ast.ClassDef)
                         for member in node.body if isinstance(member, ast.AnnAssign)}
-    for class_name in ("Locale", "Bundle", "LQUtilities", "LQLanguageCarouselItem", "LQLanguageCarousel"):
+    for class_name in ("Locale", "Bundle", "LQUtilities", "LQLanguageCarouselItem", "LQLanguageCarousel",
+                       "LanguageMatcher", "LanguageRange", "Negotiation", "LanguageChoice"):
         members = {name for name in vars(getattr(t, class_name)) if not name.startswith("_")}
         stubbed_public = {member for owner, member in stubbed_members if owner == class_name and member[0] != "_"}
         assert members == stubbed_public, class_name

@@ -87,6 +87,12 @@ def spoken_languages_for_languages(
 def available_spoken_languages() -> frozenset[str]:
     """Every spoken language of the platform's locales."""
 
+class LanguageMatcher:
+    """The available languages, read and prepared for matching once; usable from several threads."""
+    def __init__(self, available: Optional[Sequence[str]]) -> None: ...
+    def matched_languages(self, preferred: Optional[Sequence[str]]) -> list[str]:
+        """The same list as matched_languages_from_available_languages(available, preferred)."""
+
 # ---- Regions
 
 def languages_for_region(
