@@ -287,14 +287,15 @@ struct KeptNames {
   }
 };
 
-void languageNamesInEnglish(benchmark::State& state, const std::vector<std::string>& codes) {
+void languageNamesInEnglish(benchmark::State& state, const std::vector<std::string>& codes,
+                            double keptLimit) {
   Cycle inputs(codes);
   AllocationsPerIteration allocations(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         TongwellExtensions::displayNameForLanguage(inputs.next(), "en", DisplayNameContextListOrMenu));
   }
-  setTarget(state, Target::kNone, 1.5);
+  setTarget(state, Target::kNone, keptLimit);
 }
 
 void keptLanguageNames(benchmark::State& state, const std::vector<std::string>& codes) {
@@ -305,7 +306,7 @@ void keptLanguageNames(benchmark::State& state, const std::vector<std::string>& 
 }
 
 void BM_LanguageNamesInEnglish(benchmark::State& state) {
-  languageNamesInEnglish(state, manyLanguageCodes());
+  languageNamesInEnglish(state, manyLanguageCodes(), 1.5);
 }
 BENCHMARK(BM_LanguageNamesInEnglish);
 
@@ -314,8 +315,10 @@ void BM_LanguageNamesInEnglish_KeptBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_LanguageNamesInEnglish_KeptBaseline);
 
+// Shown beside ICU with its names object kept, with no target: it tells
+// what the memo of normalized arguments does to the figure above.
 void BM_LanguageNamesInEnglishCold(benchmark::State& state) {
-  languageNamesInEnglish(state, coldLanguageCodes());
+  languageNamesInEnglish(state, coldLanguageCodes(), 0);
 }
 BENCHMARK(BM_LanguageNamesInEnglishCold);
 

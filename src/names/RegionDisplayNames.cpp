@@ -1,10 +1,10 @@
 #include "names/RegionDisplayNames.h"
-#include "platform/IcuText.h"
 
 #include <algorithm>
 #include <string>
 
 #include "names/DisplayNameSupport.h"
+#include "platform/IcuText.h"
 
 namespace tongwell {
 namespace internal {

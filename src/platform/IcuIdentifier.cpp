@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -119,16 +120,18 @@ struct KnownLocale {
       icu::Locale candidate(name->c_str());
       // Only where the locale gives the very name back, so that answering
       // from the table changes no answer.
-      if (!candidate.isBogus() && *name == candidate.getName()) value = std::move(candidate);
+      if (!candidate.isBogus() && *name == candidate.getName())
+        value = std::make_unique<const icu::Locale>(std::move(candidate));
     });
-    return value ? &*value : nullptr;
+    return value.get();
   }
 
   std::string tag;
 
  private:
   mutable std::once_flag parsed;
-  mutable std::optional<icu::Locale> value;
+  // On the heap once parsed, so that the entries not asked for stay small.
+  mutable std::unique_ptr<const icu::Locale> value;
 };
 
 // The likely-subtag expansion of an ICU name ("fr" -> "fr_Latn_FR"); empty
@@ -158,25 +161,35 @@ std::string languageAndScript(const std::string& name) {
 // matches). They are the identifiers that callers pass and that the
 // library's own transforms make most, and parsing is dear: ICU reads an
 // identifier three times for icuLocale, each time searching its three-letter
-// language codes one by one. The table is built by language as lookups
-// need it (the forms of one language's locales, sorted by tag) and each
-// locale is parsed at its first lookup, so that the first call of an
-// operation pays for the identifiers it reads, not for all of them.
+// language codes one by one. The names are listed at the first use, the
+// other forms by language as lookups need them, and each locale is parsed
+// at its first lookup, so that the first call of an operation pays for the
+// identifiers it reads, not for all of them.
 class KnownLocales {
  public:
   KnownLocales() {
+    std::vector<std::string> names{"zxx"};
     for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
       const std::string_view name = uloc_getAvailable(i);
       groups_[std::string(name.substr(0, name.find('_')))].names.emplace_back(name);
+      names.push_back(replaceAll(std::string(name), '_', '-'));
     }
-    groups_["zxx"].names.emplace_back("zxx");
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (std::string& name : names) names_.emplace_back(std::move(name));
   }
 
-  // The entry for a hyphen-form tag, or null.
+  // The entry for a hyphen-form tag, or null. ICU's available names, the
+  // identifiers met most, need no likely-subtag expansion to be found.
   const KnownLocale* find(std::string_view tag) const {
+    if (const KnownLocale* name = entryOf(names_, tag)) return name;
     const auto group = groups_.find(tag.substr(0, tag.find('-')));
     if (group == groups_.end()) return nullptr;
-    const std::deque<KnownLocale>& entries = group->second.entries();
+    return entryOf(group->second.forms(), tag);
+  }
+
+ private:
+  static const KnownLocale* entryOf(const std::deque<KnownLocale>& entries, std::string_view tag) {
     const auto found =
         std::lower_bound(entries.begin(), entries.end(), tag,
                          [](const KnownLocale& entry, std::string_view key) { return entry.tag < key; });
@@ -184,35 +197,31 @@ class KnownLocales {
     return &*found;
   }
 
- private:
-  // The available locales of one language and, once asked for, the forms
-  // they give.
+  // The available locales of one language and, once asked for, the other
+  // forms they give: their expansions and the language and script of those.
   struct Group {
     std::vector<std::string> names;
     mutable std::once_flag listed;
-    mutable std::deque<KnownLocale> forms;
+    mutable std::deque<KnownLocale> expansions;
 
-    const std::deque<KnownLocale>& entries() const {
+    const std::deque<KnownLocale>& forms() const {
       std::call_once(listed, [this] {
         std::vector<std::string> tags;
         for (const std::string& name : names) {
-          if (name == "zxx") {
-            tags.push_back(name);
-            continue;
-          }
           const std::string expansion = expanded(name.c_str());
-          for (const std::string& form : {name, expansion, languageAndScript(expansion)}) {
+          for (const std::string& form : {expansion, languageAndScript(expansion)}) {
             if (!form.empty()) tags.push_back(replaceAll(form, '_', '-'));
           }
         }
         std::sort(tags.begin(), tags.end());
         tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
-        for (std::string& tag : tags) forms.emplace_back(std::move(tag));
+        for (std::string& tag : tags) expansions.emplace_back(std::move(tag));
       });
-      return forms;
+      return expansions;
     }
   };
 
+  std::deque<KnownLocale> names_;
   std::map<std::string, Group, std::less<>> groups_;
 };
 

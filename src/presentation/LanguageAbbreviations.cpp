@@ -60,19 +60,18 @@ std::string_view firstPart(std::string_view abbreviation) {
   return abbreviation.substr(0, abbreviation.find(kPartSeparator));
 }
 
-// Whether each abbreviation's first part occurs only once in the list.
-std::vector<bool> unambiguousFirstParts(const StringList& abbreviations) {
-  // The counting sets live on the stack for lists of the usual sizes; a more
-  // varied list continues on the heap, never in the host's default resource.
-  std::array<std::byte, 16 * 1024> buffer;
-  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size(), std::pmr::new_delete_resource());
-  std::pmr::unordered_set<std::string_view> seenOnce(&arena);
-  std::pmr::unordered_set<std::string_view> seenTwice(&arena);
+// Whether each abbreviation's first part occurs only once in the list, in
+// `arena`. The counting sets view the strings and are gone when this returns,
+// so the caller may shorten the strings afterwards.
+std::pmr::vector<bool> unambiguousFirstParts(const StringList& abbreviations,
+                                             std::pmr::memory_resource* arena) {
+  std::pmr::unordered_set<std::string_view> seenOnce(arena);
+  std::pmr::unordered_set<std::string_view> seenTwice(arena);
   for (const std::string& abbreviation : abbreviations) {
     const std::string_view part = firstPart(abbreviation);
     if (!seenOnce.insert(part).second) seenTwice.insert(part);
   }
-  std::vector<bool> unambiguous;
+  std::pmr::vector<bool> unambiguous(arena);
   unambiguous.reserve(abbreviations.size());
   for (const std::string& abbreviation : abbreviations)
     unambiguous.push_back(seenTwice.count(firstPart(abbreviation)) == 0);
@@ -81,10 +80,13 @@ std::vector<bool> unambiguousFirstParts(const StringList& abbreviations) {
 
 // Keeps the full form of every abbreviation whose first part occurs more than
 // once in the list and shortens the others, in place, to their first part.
-// The decisions are all taken before any string changes, while the sets'
-// views into the strings are still valid.
+// The decisions are all taken before any string changes.
 void shortenUnambiguousVariants(StringList& abbreviations) {
-  const std::vector<bool> unambiguous = unambiguousFirstParts(abbreviations);
+  // The counting lives on the stack for lists of the usual sizes; a more
+  // varied list continues on the heap, never in the host's default resource.
+  std::array<std::byte, 16 * 1024> buffer;
+  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size(), std::pmr::new_delete_resource());
+  const std::pmr::vector<bool> unambiguous = unambiguousFirstParts(abbreviations, &arena);
   for (size_t i = 0; i < abbreviations.size(); ++i) {
     if (unambiguous[i]) abbreviations[i].resize(firstPart(abbreviations[i]).size());
   }

@@ -20,7 +20,8 @@ namespace {
 // on the process's locale.
 std::string lowerCased(const std::string& text) {
   // ASCII letters lower-case alike either way; region codes are ASCII.
-  if (platform::ascii::all(text, [](unsigned char c) { return c < 0x80; })) return platform::ascii::lowerCased(text);
+  if (platform::ascii::all(text, [](unsigned char c) { return c < 0x80; }))
+    return platform::ascii::lowerCased(text);
   std::string result;
   icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()).toUTF8String(result);
   return result;

@@ -17,8 +17,25 @@ namespace {
 
 // Each is malformed in one way.
 const std::vector<std::string> kMalformed = {
-    "en US", "EN US", " en", "en ", "en__US", "en--US", "en-", "-", "_", "en-_US", "e\tn", "en\nUS",
-    "en@numbers=ar;b", "en@=arab", "en@numbers=a rab", "en.UTF-8", "en\xc3\xa9", "\xff\xfe", "en-toolongsubtag",
+    "en US",
+    "EN US",
+    " en",
+    "en ",
+    "en__US",
+    "en--US",
+    "en-",
+    "-",
+    "_",
+    "en-_US",
+    "e\tn",
+    "en\nUS",
+    "en@numbers=ar;b",
+    "en@=arab",
+    "en@numbers=a rab",
+    "en.UTF-8",
+    "en\xc3\xa9",
+    "\xff\xfe",
+    "en-toolongsubtag",
 };
 
 TEST(TextRule, RefusesEachMalformedIdentifier) {
@@ -26,9 +43,10 @@ TEST(TextRule, RefusesEachMalformedIdentifier) {
 }
 
 TEST(TextRule, AdmitsEveryFormTheLibraryWrites) {
-  for (const char* text : {"en", "en-US", "en_US", "zh-Hant-TW", "zh_Hant_TW", "_US", "ca_Latn__VALENCIA", "de__1901",
-                           "en-US-u-nu-arab", "ar_EG@numbers=arab", "ar_EG@numbers=", "@numbers=arab",
-                           "de_DE@calendar=gregorian;collation=phonebook", "en-US-posix", "x-private"}) {
+  for (const char* text :
+       {"en", "en-US", "en_US", "zh-Hant-TW", "zh_Hant_TW", "_US", "ca_Latn__VALENCIA", "de__1901",
+        "en-US-u-nu-arab", "ar_EG@numbers=arab", "ar_EG@numbers=", "@numbers=arab",
+        "de_DE@calendar=gregorian;collation=phonebook", "en-US-posix", "x-private"}) {
     EXPECT_TRUE(platform::isIcuIdentifier(text)) << text;
   }
 }
@@ -64,7 +82,8 @@ TEST(TextRule, NamesGiveTheCallersStringBack) {
   for (const std::string& text : kMalformed) {
     SCOPED_TRACE(text);
     EXPECT_EQ(TongwellExtensions::displayNameForLanguage(text, "en", DisplayNameContextListOrMenu), text);
-    EXPECT_EQ(TongwellExtensions::displayNameForRegion(text, "en", DisplayNameContextListOrMenu, false), text);
+    EXPECT_EQ(TongwellExtensions::displayNameForRegion(text, "en", DisplayNameContextListOrMenu, false),
+              text);
   }
 }
 
