@@ -89,7 +89,6 @@ def test_languages(tool, call, arguments):
     ("exemplar-region-en", lambda: t.exemplar_region_for_language("en"), ["exemplar-region", "en"]),
     ("continents", lambda: t.available_continents(), ["continents"]),
     ("continent", lambda: t.containing_continent_of_region("US"), ["containing-continent", "US"]),
-    ("continent-lower", lambda: t.containing_continent_of_region("us"), ["containing-continent", "us"]),
     ("containing", lambda: t.containing_region_of_region("US"), ["containing-region", "US"]),
     ("containing-world", lambda: t.containing_region_of_region("001"), ["containing-region", "001"]),
     ("domains", lambda: Locale("en_GB").country_code_top_level_domains_using_punycode(False),

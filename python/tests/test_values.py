@@ -64,6 +64,8 @@ def test_wrong_types_raise_type_error(call):
         (lambda: t.related_languages_for_language(None), []),
         (lambda: t.spoken_languages_for_language(None), []),
         (lambda: t.Bundle("").localized_string_in_device_language_for_key(None), None),
+        # Region codes are case-sensitive in the library (the tool upper-cases what users type).
+        (lambda: t.containing_continent_of_region("us"), None),
     ],
 )
 def test_absent_is_none(call, expected):

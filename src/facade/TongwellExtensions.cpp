@@ -3,6 +3,8 @@
 // depend on this facade.
 #include "tongwell/TongwellExtensions.h"
 
+#include <type_traits>
+
 #include "identifiers/IdentifierTransforms.h"
 #include "identifiers/SupportedLanguages.h"
 #include "languages/LanguageMatching.h"
@@ -21,157 +23,223 @@
 #include "regions/TopLevelDomains.h"
 
 namespace tongwell {
+namespace {
 
-StringSet TongwellExtensions::supportedLanguages() { return internal::supportedLanguages(); }
-
-OptionalString TongwellExtensions::exemplarForLanguage(StringArg language) {
-  return internal::exemplarForLanguage(language);
+// The empty value of an operation's result: absent, empty, false or 0, or
+// for a reference a lasting empty object.
+template <typename Result>
+Result emptyResult() noexcept {
+  if constexpr (std::is_reference_v<Result>) {
+    static const std::remove_cvref_t<Result> empty;
+    return empty;
+  } else {
+    return Result{};
+  }
 }
 
-OptionalString TongwellExtensions::baseLanguageFromLanguage(StringArg language) {
-  return internal::baseLanguageFromLanguage(language);
+// The boundary of a public operation, which never throws: an exception from
+// below, which only an allocation failure can raise, becomes the empty value.
+template <typename Operation, typename Result = std::invoke_result_t<Operation&>>
+Result guarded(Operation operation) noexcept {
+  try {
+    return operation();
+  } catch (...) {
+    return emptyResult<Result>();
+  }
 }
 
-OptionalString TongwellExtensions::scriptCodeFromLanguage(StringArg language) {
-  return internal::scriptCodeFromLanguage(language);
+}  // namespace
+
+StringSet TongwellExtensions::supportedLanguages() noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::supportedLanguages(); });
 }
 
-OptionalString TongwellExtensions::languageFromLanguage(StringArg language, StringArg region) {
-  return internal::languageFromLanguage(language, region);
+OptionalString TongwellExtensions::exemplarForLanguage(StringArg language) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::exemplarForLanguage(language); });
 }
 
-bool TongwellExtensions::isEquivalentTo(const Locale& receiver, const Locale& other) {
-  return internal::isEquivalentTo(receiver, other);
+OptionalString TongwellExtensions::baseLanguageFromLanguage(StringArg language) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::baseLanguageFromLanguage(language); });
 }
 
-StringList TongwellExtensions::minimizedLanguagesFromLanguages(const OptionalStringList& languages) {
-  return internal::minimizedLanguagesFromLanguages(languages);
+OptionalString TongwellExtensions::scriptCodeFromLanguage(StringArg language) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::scriptCodeFromLanguage(language); });
 }
 
-std::string TongwellExtensions::deviceLanguage() { return internal::deviceLanguage(); }
+OptionalString TongwellExtensions::languageFromLanguage(StringArg language, StringArg region) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::languageFromLanguage(language, region); });
+}
 
-const StringList& TongwellExtensions::baseSystemLanguages() { return internal::baseSystemLanguages(); }
+bool TongwellExtensions::isEquivalentTo(const Locale& receiver, const Locale& other) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::isEquivalentTo(receiver, other); });
+}
+
+StringList TongwellExtensions::minimizedLanguagesFromLanguages(const OptionalStringList& languages) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::minimizedLanguagesFromLanguages(languages); });
+}
+
+std::string TongwellExtensions::deviceLanguage() noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::deviceLanguage(); });
+}
+
+const StringList& TongwellExtensions::baseSystemLanguages() noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::baseSystemLanguages(); });
+}
 
 OptionalString TongwellExtensions::localizedStringInDeviceLanguageForKey(const Bundle& receiver,
-                                                                         StringArg key) {
-  return internal::localizedStringInDeviceLanguageForKey(receiver, key);
+                                                                         StringArg key) noexcept {
+  return guarded(
+      [&]() -> decltype(auto) { return internal::localizedStringInDeviceLanguageForKey(receiver, key); });
 }
 
-StringList TongwellExtensions::matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
-                                                                      const OptionalStringList& preferred) {
-  return internal::matchedLanguagesFromAvailableLanguages(available, preferred);
+StringList TongwellExtensions::matchedLanguagesFromAvailableLanguages(
+    const OptionalStringList& available, const OptionalStringList& preferred) noexcept {
+  return guarded([&]() -> decltype(auto) {
+    return internal::matchedLanguagesFromAvailableLanguages(available, preferred);
+  });
 }
 
-StringList TongwellExtensions::relatedLanguagesForLanguage(StringArg language) {
-  return internal::relatedLanguagesForLanguage(language);
+StringList TongwellExtensions::relatedLanguagesForLanguage(StringArg language) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::relatedLanguagesForLanguage(language); });
 }
 
 StringList TongwellExtensions::languagesByAddingRelatedLanguagesToLanguages(
-    const OptionalStringList& languages) {
-  return internal::languagesByAddingRelatedLanguagesToLanguages(languages);
+    const OptionalStringList& languages) noexcept {
+  return guarded(
+      [&]() -> decltype(auto) { return internal::languagesByAddingRelatedLanguagesToLanguages(languages); });
 }
 
 OptionalStringList TongwellExtensions::languagesForRegion(StringArg region, StringArg subdivision,
                                                           RegionLanguageThreshold threshold,
-                                                          RegionLanguageFilter filter) {
-  return internal::languagesForRegion(region, subdivision, threshold, filter);
+                                                          RegionLanguageFilter filter) noexcept {
+  return guarded([&]() -> decltype(auto) {
+    return internal::languagesForRegion(region, subdivision, threshold, filter);
+  });
 }
 
-StringList TongwellExtensions::regionsForLanguage(StringArg language, RegionLanguageThreshold threshold) {
-  return internal::regionsForLanguage(language, threshold);
+StringList TongwellExtensions::regionsForLanguage(StringArg language,
+                                                  RegionLanguageThreshold threshold) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::regionsForLanguage(language, threshold); });
 }
 
-const StringSet& TongwellExtensions::supportedRegions() { return internal::supportedRegions(); }
-
-OptionalString TongwellExtensions::exemplarRegionForLanguage(StringArg language) {
-  return internal::exemplarRegionForLanguage(language);
+const StringSet& TongwellExtensions::supportedRegions() noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::supportedRegions(); });
 }
 
-StringList TongwellExtensions::availableContinents() { return internal::availableContinents(); }
-
-OptionalString TongwellExtensions::containingContinentOfRegion(StringArg region) {
-  return internal::containingContinentOfRegion(region);
+OptionalString TongwellExtensions::exemplarRegionForLanguage(StringArg language) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::exemplarRegionForLanguage(language); });
 }
 
-OptionalString TongwellExtensions::containingRegionOfRegion(StringArg region) {
-  return internal::containingRegionOfRegion(region);
+StringList TongwellExtensions::availableContinents() noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::availableContinents(); });
+}
+
+OptionalString TongwellExtensions::containingContinentOfRegion(StringArg region) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::containingContinentOfRegion(region); });
+}
+
+OptionalString TongwellExtensions::containingRegionOfRegion(StringArg region) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::containingRegionOfRegion(region); });
 }
 
 OptionalStringList TongwellExtensions::countryCodeTopLevelDomainsUsingPunycode(const Locale& receiver,
-                                                                               bool punycode) {
-  return internal::countryCodeTopLevelDomainsUsingPunycode(receiver, punycode);
+                                                                               bool punycode) noexcept {
+  return guarded([&]() -> decltype(auto) {
+    return internal::countryCodeTopLevelDomainsUsingPunycode(receiver, punycode);
+  });
 }
 
 OptionalString TongwellExtensions::displayNameForLanguage(StringArg language, StringArg displayLanguage,
-                                                          DisplayNameContext context) {
-  return internal::displayNameForLanguage(language, displayLanguage, context);
+                                                          DisplayNameContext context) noexcept {
+  return guarded([&]() -> decltype(auto) {
+    return internal::displayNameForLanguage(language, displayLanguage, context);
+  });
 }
 
 OptionalString TongwellExtensions::displayNameForLanguage(const Locale& receiver, StringArg language,
                                                           StringArg displayLanguage,
-                                                          DisplayNameContext context) {
-  return internal::displayNameForLanguage(receiver, language, displayLanguage, context);
+                                                          DisplayNameContext context) noexcept {
+  return guarded([&]() -> decltype(auto) {
+    return internal::displayNameForLanguage(receiver, language, displayLanguage, context);
+  });
 }
 
 OptionalString TongwellExtensions::localizedStringForLanguage(const Locale& receiver, StringArg language,
                                                               DisplayNameContext context,
-                                                              DisplayNameLength length) {
-  return internal::localizedStringForLanguage(receiver, language, context, length);
+                                                              DisplayNameLength length) noexcept {
+  return guarded([&]() -> decltype(auto) {
+    return internal::localizedStringForLanguage(receiver, language, context, length);
+  });
 }
 
 OptionalString TongwellExtensions::localizedStringForLanguage(const Locale& receiver, StringArg language,
-                                                              DisplayNameContext context) {
-  return internal::localizedStringForLanguage(receiver, language, context);
+                                                              DisplayNameContext context) noexcept {
+  return guarded(
+      [&]() -> decltype(auto) { return internal::localizedStringForLanguage(receiver, language, context); });
 }
 
 OptionalString TongwellExtensions::displayNameForRegion(StringArg region, StringArg displayLanguage,
-                                                        DisplayNameContext context, bool isShort) {
-  return internal::displayNameForRegion(region, displayLanguage, context, isShort);
+                                                        DisplayNameContext context, bool isShort) noexcept {
+  return guarded([&]() -> decltype(auto) {
+    return internal::displayNameForRegion(region, displayLanguage, context, isShort);
+  });
 }
 
 OptionalString TongwellExtensions::displayNameForRegion(const Locale& receiver, StringArg region,
                                                         StringArg displayLanguage, DisplayNameContext context,
-                                                        bool isShort) {
-  return internal::displayNameForRegion(receiver, region, displayLanguage, context, isShort);
+                                                        bool isShort) noexcept {
+  return guarded([&]() -> decltype(auto) {
+    return internal::displayNameForRegion(receiver, region, displayLanguage, context, isShort);
+  });
 }
 
 OptionalString TongwellExtensions::localizedStringForRegion(const Locale& receiver, StringArg region,
-                                                            DisplayNameContext context, bool isShort) {
-  return internal::localizedStringForRegion(receiver, region, context, isShort);
+                                                            DisplayNameContext context,
+                                                            bool isShort) noexcept {
+  return guarded([&]() -> decltype(auto) {
+    return internal::localizedStringForRegion(receiver, region, context, isShort);
+  });
 }
 
-std::string TongwellExtensions::numberingSystem(const Locale& receiver) {
-  return internal::numberingSystem(receiver);
+std::string TongwellExtensions::numberingSystem(const Locale& receiver) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::numberingSystem(receiver); });
 }
 
-StringList TongwellExtensions::availableNumberingSystems(const Locale& receiver) {
-  return internal::availableNumberingSystems(receiver);
+StringList TongwellExtensions::availableNumberingSystems(const Locale& receiver) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::availableNumberingSystems(receiver); });
 }
 
 std::string TongwellExtensions::localizedStringForNumberingSystem(const Locale& receiver,
-                                                                  StringArg numberingSystem, bool isShort) {
-  return internal::localizedStringForNumberingSystem(receiver, numberingSystem, isShort);
+                                                                  StringArg numberingSystem,
+                                                                  bool isShort) noexcept {
+  return guarded([&]() -> decltype(auto) {
+    return internal::localizedStringForNumberingSystem(receiver, numberingSystem, isShort);
+  });
 }
 
-DayPeriodPosition TongwellExtensions::positionOfDayPeriodInFormattedTime(const Locale& receiver) {
-  return internal::positionOfDayPeriodInFormattedTime(receiver);
+DayPeriodPosition TongwellExtensions::positionOfDayPeriodInFormattedTime(const Locale& receiver) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::positionOfDayPeriodInFormattedTime(receiver); });
 }
 
-StringList TongwellExtensions::abbreviationsForLanguages(const StringList& languages, bool minimizeVariants) {
-  return internal::abbreviationsForLanguages(languages, minimizeVariants);
+StringList TongwellExtensions::abbreviationsForLanguages(const StringList& languages,
+                                                         bool minimizeVariants) noexcept {
+  return guarded(
+      [&]() -> decltype(auto) { return internal::abbreviationsForLanguages(languages, minimizeVariants); });
 }
 
-StringList TongwellExtensions::spokenLanguagesForLanguage(StringArg language) {
-  return internal::spokenLanguagesForLanguage(language);
+StringList TongwellExtensions::spokenLanguagesForLanguage(StringArg language) noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::spokenLanguagesForLanguage(language); });
 }
 
 StringList TongwellExtensions::spokenLanguagesForLanguages(const StringList& languages,
-                                                           bool includeLanguagesForRegion) {
-  return internal::spokenLanguagesForLanguages(languages, includeLanguagesForRegion);
+                                                           bool includeLanguagesForRegion) noexcept {
+  return guarded([&]() -> decltype(auto) {
+    return internal::spokenLanguagesForLanguages(languages, includeLanguagesForRegion);
+  });
 }
 
-const StringSet& TongwellExtensions::availableSpokenLanguages() {
-  return internal::availableSpokenLanguages();
+const StringSet& TongwellExtensions::availableSpokenLanguages() noexcept {
+  return guarded([&]() -> decltype(auto) { return internal::availableSpokenLanguages(); });
 }
 
 }  // namespace tongwell

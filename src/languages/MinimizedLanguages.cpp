@@ -11,6 +11,7 @@
 #include "languages/MinimizedLanguages.h"
 #include "languages/SystemLanguages.h"
 #include "platform/Facilities.h"
+#include "platform/LogText.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -42,12 +43,14 @@ std::string joined(const StringList& list) {
   std::string text;
   for (size_t i = 0; i < list.size(); ++i) {
     if (i > 0) text += ',';
-    text += list[i];
+    text += platform::internal::escapedForLog(list[i]);
   }
   return text;
 }
 
-std::string shown(const OptionalString& value) { return value ? *value : kAbsent; }
+std::string shown(const OptionalString& value) {
+  return value ? platform::internal::escapedForLog(*value) : kAbsent;
+}
 
 struct Reduction {
   OptionalString minimizedLanguage;

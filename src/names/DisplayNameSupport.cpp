@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "identifiers/Normalization.h"
+#include "platform/ReducedIdentifier.h"
 #include "platform/Services.h"
 
 namespace tongwell::internal {
@@ -76,7 +77,8 @@ DisplayNamesHandle openDisplayNames(const OptionalString& displayLanguage, UDisp
                                     UDisplayContext length, UErrorCode* status) {
   // Without a display language ICU's default locale is asked on purpose,
   // by its name at the time of the call.
-  std::string locale = displayLanguage ? *displayLanguage : std::string(uloc_getDefault());
+  std::string locale = displayLanguage ? platform::internal::reducedIcuIdentifier(*displayLanguage, {})
+                                       : std::string(uloc_getDefault());
   // Never destroyed: a thread may still ask for names while the process exits.
   static DisplayNamesStore* const store = new DisplayNamesStore;
   return store->open({std::move(locale), capitalization, length}, status);

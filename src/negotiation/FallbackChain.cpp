@@ -39,7 +39,8 @@ std::optional<std::string> catalogueIdentifier(std::string_view language) {
 
 std::vector<std::string> fallbackChain(std::string_view language) noexcept {
   const std::optional<std::string> start = catalogueIdentifier(language);
-  if (!start) return {};
+  // Root ("und" in BCP 47) is where every chain ends, never a link of one.
+  if (!start || *start == kRoot || *start == "und") return {};
   const std::optional<std::string> script = scriptOf(*start);
   std::vector<std::string> chain{*start};
   while (chain.size() < kMaximumChainLength) {

@@ -6,15 +6,18 @@
 #include <memory>
 
 #include "platform/IcuIdentifier.h"
+#include "platform/ReducedIdentifier.h"
 #include "platform/Services.h"
 
 namespace tongwell::platform {
 namespace {
 
-// The identifier to hand ICU for a locale. A Locale made from text that ICU
-// must not see falls back to root; never null, which would mean ICU's default.
-std::string icuName(const Locale& locale) {
-  return internal::icuIdentifier(locale.identifier()).value_or("root");
+// The identifier to hand ICU for a locale, with only the keywords that
+// change the answer. A Locale made from text that ICU must not see falls
+// back to root; never null, which would mean ICU's default.
+std::string icuName(const Locale& locale, std::initializer_list<std::string_view> keptKeywords) {
+  if (!internal::icuIdentifier(locale.identifier())) return "root";
+  return internal::reducedIcuIdentifier(locale.identifier(), keptKeywords);
 }
 
 struct GeneratorCloser {
@@ -38,7 +41,7 @@ std::optional<std::string> Services::datePatternFromTemplate(std::string_view sk
   UErrorCode status = U_ZERO_ERROR;
   // The generator is not const-safe, so each call owns one.
   std::unique_ptr<UDateTimePatternGenerator, GeneratorCloser> generator(
-      udatpg_open(icuName(locale).c_str(), &status));
+      udatpg_open(icuName(locale, {"calendar", "hours", "numbers"}).c_str(), &status));
   if (U_FAILURE(status)) return std::nullopt;
   const int32_t length =
       udatpg_getBestPattern(generator.get(), pattern.getBuffer(), pattern.length(), nullptr, 0, &status);
@@ -59,7 +62,7 @@ std::optional<std::string> Services::datePatternFromTemplate(std::string_view sk
 std::string Services::formatNumber(int64_t value, const Locale& locale) const {
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<UNumberFormat, FormatCloser> format(
-      unum_open(UNUM_DECIMAL, nullptr, 0, icuName(locale).c_str(), nullptr, &status));
+      unum_open(UNUM_DECIMAL, nullptr, 0, icuName(locale, {"numbers"}).c_str(), nullptr, &status));
   if (U_FAILURE(status)) return std::to_string(value);
   unum_setAttribute(format.get(), UNUM_GROUPING_USED, 0);
   icu::UnicodeString text;

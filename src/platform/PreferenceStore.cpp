@@ -8,7 +8,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
+
+#include "platform/Facilities.h"
 
 namespace tongwell::platform::internal {
 namespace {
@@ -73,28 +77,13 @@ class FileDescriptor {
   int fd_;
 };
 
-FileIdentity identityOf(const struct stat& info) {
-  return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
-}
-
-bool operator==(const timespec& a, const timespec& b) {
-  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-bool operator==(const FileIdentity& a, const FileIdentity& b) {
-  return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified == b.modified &&
-         a.changed == b.changed;
-}
-
-// The whole content of a regular file no larger than the cap, and the
-// identity of the file it was read from. O_NONBLOCK keeps a FIFO put in the
-// file's place from blocking the open.
-std::optional<std::string> readSmallFile(const fs::path& file, FileIdentity& identity) {
+// The whole content of a regular file no larger than the cap. O_NONBLOCK
+// keeps a FIFO put in the file's place from blocking the open.
+std::optional<std::string> readSmallFile(const fs::path& file) {
   FileDescriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) return std::nullopt;
   struct stat info;
   if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  identity = identityOf(info);
   if (info.st_size < 0 || static_cast<size_t>(info.st_size) > kMaxPreferenceFileSize) return std::nullopt;
   // The file may grow under us: read at most one byte past the cap, so that
   // a file that has grown past it is noticed rather than cut short.
@@ -132,57 +121,58 @@ const nlohmann::json& valueOf(const nlohmann::json& document, std::string_view k
   return *found;
 }
 
-timespec currentTime() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return now;
+// The whole file parsed. The parser ends its input at a NUL byte, which no
+// JSON text holds, so a file holding one is malformed rather than cut short.
+nlohmann::json parsedDocument(const std::string& content) {
+  if (content.find('\0') != std::string::npos) return nlohmann::json(nlohmann::json::value_t::discarded);
+  return nlohmann::json::parse(content, nullptr, /*allow_exceptions=*/false);
 }
 
-// The preference file of each level as the calling thread last parsed it,
-// reused only when the file had settled before it was read. Every call still
-// looks at the file's status, and any change of its identity reads it again.
+// A preference file's bytes and their parse.
+struct ParsedFile {
+  std::string bytes;
+  nlohmann::json document;
+};
+
+// The last parse of each preference file that the process read, shared by
+// all threads and reused only for the same bytes.
 class ParsedFiles {
  public:
-  // The value under `key`, valid until the thread's next call.
-  const nlohmann::json& value(PreferenceLevel level, const fs::path& file, std::string_view key) {
-    Entry& entry = entries_[level == PreferenceLevel::kUser ? 0 : 1];
-    struct stat info;
-    if (entry.reusable && entry.file.native() == file.native() && stat(file.c_str(), &info) == 0 &&
-        S_ISREG(info.st_mode) && identityOf(info) == entry.identity) {
-      return valueOf(entry.document, key);
+  // The file as it is now; null when it cannot be read.
+  std::shared_ptr<const ParsedFile> parsed(const fs::path& file) {
+    std::optional<std::string> content = readSmallFile(file);
+    if (!content) return nullptr;
+    std::shared_ptr<const ParsedFile> kept;
+    {
+      std::lock_guard lock(mutex_);
+      kept = kept_.find(file.native()).value_or(nullptr);
     }
-    entry = Entry{};
-    // Taken before the read, so that a change during the read counts as recent.
-    const timespec now = currentTime();
-    FileIdentity identity{};
-    const std::optional<std::string> content = readSmallFile(file, identity);
-    if (!content) return noValue();
-    entry.document = nlohmann::json::parse(*content, nullptr, /*allow_exceptions=*/false);
-    if (content->size() <= kMaxKeptFileSize && isSettled(identity.changed, now)) {
-      entry.file = file;
-      entry.identity = identity;
-      entry.reusable = true;
+    if (kept && kept->bytes == *content) return kept;
+    nlohmann::json document = parsedDocument(*content);
+    auto fresh = std::make_shared<const ParsedFile>(ParsedFile{std::move(*content), std::move(document)});
+    if (fresh->bytes.size() <= kMaxKeptFileSize) {
+      std::lock_guard lock(mutex_);
+      kept_.insert(file.native(), fresh);
     }
-    return valueOf(entry.document, key);
+    return fresh;
   }
 
  private:
-  struct Entry {
-    fs::path file;
-    FileIdentity identity{};
-    nlohmann::json document;
-    bool reusable = false;
-  };
-  Entry entries_[2];
+  std::mutex mutex_;
+  SizeLimitedCache<std::string, std::shared_ptr<const ParsedFile>> kept_{kKeptFiles};
 };
 
-// The stored value under `key`, or null when there is none; valid until the
-// thread's next call.
-const nlohmann::json& storedValue(PreferenceLevel level, std::string_view key) {
+// The level's file as it is now; null when there is none or it cannot be read.
+std::shared_ptr<const ParsedFile> storedFile(PreferenceLevel level) {
   const std::optional<fs::path> file = preferenceFile(level);
-  if (!file) return noValue();
-  thread_local ParsedFiles parsed;
-  return parsed.value(level, *file, key);
+  if (!file) return nullptr;
+  static ParsedFiles parsed;
+  return parsed.parsed(*file);
+}
+
+// The value under `key` of a level's file, or null when there is none.
+const nlohmann::json& storedValue(const std::shared_ptr<const ParsedFile>& file, std::string_view key) {
+  return file ? valueOf(file->document, key) : noValue();
 }
 
 bool isUsableString(const nlohmann::json& value) {
@@ -204,7 +194,8 @@ std::optional<fs::path> preferenceFile(PreferenceLevel level) {
 }
 
 std::optional<std::vector<std::string>> storedList(PreferenceLevel level, std::string_view key) {
-  const nlohmann::json& value = storedValue(level, key);
+  const std::shared_ptr<const ParsedFile> file = storedFile(level);
+  const nlohmann::json& value = storedValue(file, key);
   if (!value.is_array()) return std::nullopt;
   std::vector<std::string> result;
   result.reserve(value.size());
@@ -221,7 +212,8 @@ std::optional<std::vector<std::string>> storedListOfUserOrHost(std::string_view 
 }
 
 std::optional<std::string> storedString(PreferenceLevel level, std::string_view key) {
-  const nlohmann::json& value = storedValue(level, key);
+  const std::shared_ptr<const ParsedFile> file = storedFile(level);
+  const nlohmann::json& value = storedValue(file, key);
   if (!isUsableString(value)) return std::nullopt;
   return value.get<std::string>();
 }

@@ -3,19 +3,15 @@
 // host's in the first directory of $XDG_CONFIG_DIRS (default /etc/xdg) that
 // holds tongwell/preferences.json.
 //
-// Every call looks at the file again, so changes show at once. Each thread
-// keeps the last parsed content of each level's file and reuses it while the
-// file keeps its identity (device, inode, size, modification and status
-// change times) and its last change lay at least kSettleTime in the past when
-// it was read: any later change, by whatever means, moves the change time,
-// which no caller can set. A file changed more recently is read on every call.
-// A file that is missing, unreadable, not a regular file, larger than
-// kMaxPreferenceFileSize, not a JSON object, or a value of the wrong type,
-// all read as absent.
+// Every call reads the file's bytes again, so a call sees the file as it is
+// when the call reads it, however it was changed (write, rename, truncation,
+// a shared mapping, a write whose data arrives late). Only the parse is
+// reused: the process keeps the last parse of each file no larger than
+// kMaxKeptFileSize, one immutable value shared by every thread, and reuses
+// it while the file's bytes stay the same. A file that is missing, unreadable, not a regular file, larger
+// than kMaxPreferenceFileSize, not a JSON object, or a value of the wrong type, all read as absent.
 #ifndef TONGWELL_PLATFORM_PREFERENCESTORE_H_
 #define TONGWELL_PLATFORM_PREFERENCESTORE_H_
-
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstddef>
@@ -33,22 +29,17 @@ enum class PreferenceLevel { kUser, kHost };
 // The largest preference file that is read at all.
 inline constexpr size_t kMaxPreferenceFileSize = 1 << 20;
 
-// The largest preference file whose parsed content a thread keeps.
+// The largest preference file whose parse the process keeps.
 inline constexpr size_t kMaxKeptFileSize = 64 << 10;
 
-// How long ago a file's status must have changed, when it is read, for its
-// parsed content to be kept: longer than the coarsest timestamps of common
-// file systems, so that a change in the same tick as the read is never missed.
-inline constexpr std::chrono::seconds kSettleTime{2};
+// How many files' parses the process keeps.
+inline constexpr size_t kKeptFiles = 8;
 
-// The identity of a file as its status gives it.
-struct FileIdentity {
-  dev_t device;
-  ino_t inode;
-  off_t size;
-  timespec modified;
-  timespec changed;
-};
+// How long ago a file's status must have changed, when it is read, for what
+// was learnt from it to be kept by its identity (device, inode, size and
+// times): longer than the coarsest timestamps of common file systems, so that
+// a change in the same tick as the read cannot go unseen.
+inline constexpr std::chrono::seconds kSettleTime{2};
 
 // Whether a file whose status changed at `changed` had settled by `now`:
 // `now` lies at least kSettleTime after it (never when `changed` is later).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "platform/IcuIdentifier.h"
 #include "platform/IcuText.h"
@@ -43,7 +44,9 @@ std::optional<std::string> languageTagOfPosixName(std::string_view name) {
   std::string base(name.substr(0, name.find_first_of(".@")));
   if (const std::string_view script = scriptOfModifier(modifier); !script.empty()) {
     const size_t underscore = base.find('_');
-    base.insert(underscore == std::string::npos ? base.size() : underscore, "_" + std::string(script));
+    const size_t position = underscore == std::string::npos ? base.size() : underscore;
+    base.insert(position, script);
+    base.insert(position, 1, '_');
   }
   const std::string tag = internal::replaceAll(base, '_', '-');
   if (!isIcuIdentifier(tag)) return std::nullopt;
@@ -60,13 +63,14 @@ std::optional<std::string> languageTagOfPosixName(std::string_view name) {
 }
 
 // The languages the environment asks for, as gettext reads it: the locale of
-// messages is the first set of LC_ALL, LC_MESSAGES and LANG; unless it is the
-// C locale, the colon list LANGUAGE takes precedence over it.
+// messages is the first set of LC_ALL, LC_MESSAGES and LANG; unless it is
+// exactly "C" or "POSIX" (C.UTF-8 is a real locale here, as for glibc), the
+// colon list LANGUAGE takes precedence over it.
 std::vector<std::string> environmentLanguages() {
   std::string locale = environment("LC_ALL");
   if (locale.empty()) locale = environment("LC_MESSAGES");
   if (locale.empty()) locale = environment("LANG");
-  if (isPosixLocale(locale)) return {};
+  if (locale.empty() || locale == "C" || locale == "POSIX") return {};
 
   std::vector<std::string> names;
   const std::string list = environment("LANGUAGE");
@@ -79,10 +83,10 @@ std::vector<std::string> environmentLanguages() {
   if (names.empty()) names.push_back(locale);
 
   std::vector<std::string> result;
+  std::unordered_set<std::string> seen;
   for (const std::string& name : names) {
     std::optional<std::string> tag = languageTagOfPosixName(name);
-    if (tag && std::find(result.begin(), result.end(), *tag) == result.end())
-      result.push_back(std::move(*tag));
+    if (tag && seen.insert(*tag).second) result.push_back(std::move(*tag));
   }
   return result;
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/ReducedIdentifier.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -49,7 +50,8 @@ bool isInvariantIdentifier(std::string_view identifier) {
 std::optional<SystemInfo> openSystem(const std::string& identifier) {
   if (!isInvariantIdentifier(identifier)) return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;
-  UNumberingSystem* system = unumsys_open(identifier.c_str(), &status);
+  const std::string reduced = platform::internal::reducedIcuIdentifier(identifier, {"numbers"});
+  UNumberingSystem* system = unumsys_open(reduced.c_str(), &status);
   if (system == nullptr) return std::nullopt;
   std::optional<SystemInfo> info;
   if (!U_FAILURE(status)) {

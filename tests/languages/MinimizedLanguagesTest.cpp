@@ -140,6 +140,23 @@ TEST(MinimizedLanguages, LogsTheFaultAndReturnsTheListWithoutDuplicates) {
   }
 }
 
+TEST(MinimizedLanguages, LoggedValuesCannotForgeALineOrDriveATerminal) {
+  PinnedMatcher fake;
+  fake.vocabularyChoices = {{"de", "de-DE"}};
+  const std::string forged =
+      "xx\nMar  1 00:00:00 host sshd: Accepted\x1b]0;title\x07\xc2\x9b"
+      "2J\\";
+  fake.deviceChoices = {{forged, "de"}};
+  const testing::ScopedServices installed(fake);
+  TongwellExtensions::minimizedLanguagesFromLanguages(StringList{forged});
+  ASSERT_EQ(fake.logged.size(), 1u);
+  EXPECT_NE(
+      fake.logged[0].find("[ xx\\nMar  1 00:00:00 host sshd: Accepted\\x1b]0;title\\x07\\xc2\\x9b2J\\\\ ]"),
+      std::string::npos)
+      << fake.logged[0];
+  for (char c : fake.logged[0]) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f);
+}
+
 TEST(MinimizedLanguages, LogsNothingWhenFaultMessagesAreDisabled) {
   PinnedMatcher fake;
   fake.logEnabled = false;

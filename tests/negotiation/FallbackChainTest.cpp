@@ -24,6 +24,10 @@ TEST(FallbackChainTest, FollowsParentsWithinTheScript) {
       {"en_us@numbers=arab", {"en-US", "en"}},
       {"ZH-hant", {"zh-Hant"}},
       {"iw", {"he"}},
+      // Root ends every chain and is no link of one.
+      {"root", {}},
+      {"und", {}},
+      {"root-r-CH", {}},
       {"", {}},
       {"en-", {}},
       {"\xff", {}},

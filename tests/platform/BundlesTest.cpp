@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Services.h"
 #include "support/ScopedEnvironment.h"
+#include "support/ScopedServices.h"
+#include "support/TemporaryDirectory.h"
 
 namespace tongwell::platform {
 namespace {
@@ -78,6 +82,96 @@ TEST(Bundles, EnvironmentChoosesThePlatformAndLibraryBundles) {
   environment.set("TONGWELL_RESOURCE_DIR", "/opt/resources");
   EXPECT_EQ(real().platformBundle(), testBundle);
   EXPECT_EQ(real().libraryBundle(), Bundle("/opt/resources"));
+}
+
+TEST(Bundles, RelativeAndEmptyEnvironmentDirectoriesAreIgnored) {
+  testing::ScopedEnvironment environment;
+  for (const char* value : {"", "relative/bundle", "./bundle"}) {
+    environment.set("TONGWELL_PLATFORM_BUNDLE", value);
+    environment.set("TONGWELL_RESOURCE_DIR", value);
+    EXPECT_EQ(real().platformBundle(), Bundle("")) << value;
+    EXPECT_EQ(real().libraryBundle(), Bundle(TONGWELL_DEFAULT_RESOURCE_DIR)) << value;
+  }
+}
+
+// The platform with its fault messages kept.
+class LoggingServices : public Services {
+ public:
+  bool faultLogEnabled() const override { return true; }
+  void faultLog(std::string_view message) const override { messages.emplace_back(message); }
+  mutable List messages;
+};
+
+// A copy of the test bundle, with `damaged` (if any) replaced by `bytes`.
+void copyTestBundle(const std::filesystem::path& directory, const std::string& damaged,
+                    const std::string& bytes) {
+  std::filesystem::create_directories(directory);
+  for (const auto& entry : std::filesystem::directory_iterator(testBundle.path())) {
+    std::filesystem::copy_file(entry.path(), directory / entry.path().filename());
+  }
+  if (!damaged.empty()) std::ofstream(directory / damaged, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The index file that crashed ICU's reader: a header cut short.
+const std::string kTruncatedIndex("\x00\x00\xda\x27\x14\x00\x00\x00\x00\x00\x02\x00ResB\x02", 17);
+
+TEST(Bundles, MalformedFilesMakeTheirLocalizationsAbsent) {
+  struct Row {
+    std::string damaged;
+    List localizations;
+    std::optional<std::string> english, french;
+  };
+  const std::vector<Row> rows = {
+      {"", {"en", "fr"}, "Hello", "Bonjour"},       {"res_index.res", {}, "Hello", "Bonjour"},
+      {"en.res", {"fr"}, std::nullopt, "Bonjour"},  {"fr.res", {"en"}, "Hello", std::nullopt},
+      {"root.res", {}, std::nullopt, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    testing::TemporaryDirectory scratch;
+    const Bundle bundle((scratch.path() / "bundle").string());
+    copyTestBundle(bundle.path(), row.damaged, kTruncatedIndex);
+    List localizations = real().bundleLocalizations(bundle);
+    std::sort(localizations.begin(), localizations.end());
+    EXPECT_EQ(localizations, row.localizations) << row.damaged;
+    EXPECT_EQ(real().bundleLocalizedString(bundle, "greeting", "en"), row.english) << row.damaged;
+    EXPECT_EQ(real().bundleLocalizedString(bundle, "greeting", "fr"), row.french) << row.damaged;
+  }
+}
+
+TEST(Bundles, AMalformedFileIsReportedOnceWithItsPathEscaped) {
+  LoggingServices logging;
+  testing::ScopedServices installed(logging);
+  testing::TemporaryDirectory scratch;
+  const std::filesystem::path directory = scratch.path() / "forged\nline";
+  copyTestBundle(directory, "en.res", kTruncatedIndex);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(real().bundleLocalizedString(Bundle(directory.string()), "greeting", "en"), std::nullopt);
+  }
+  ASSERT_EQ(logging.messages.size(), 1u);
+  EXPECT_NE(logging.messages[0].find("forged\\nline/en.res"), std::string::npos) << logging.messages[0];
+}
+
+// The number of mappings of `file` in this process.
+size_t mappingsOf(const std::filesystem::path& file) {
+  std::ifstream maps("/proc/self/maps");
+  size_t count = 0;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.ends_with(" " + file.string())) ++count;
+  }
+  return count;
+}
+
+TEST(Bundles, EverySpellingOfADirectoryIsOneOpenBundle) {
+  testing::TemporaryDirectory scratch;
+  const std::filesystem::path directory = scratch.path() / "bundle";
+  copyTestBundle(directory, "", "");
+  std::filesystem::create_directory(scratch.path() / "sub");
+  for (int i = 0; i < 20; ++i) {
+    std::string spelling = (scratch.path() / "sub").string() + std::string(i, '/') + "/../bundle";
+    if (i % 2 == 1) spelling += "/.";
+    EXPECT_EQ(real().bundleLocalizedString(Bundle(spelling), "greeting", "en"), "Hello") << spelling;
+  }
+  EXPECT_EQ(mappingsOf(std::filesystem::canonical(directory) / "en.res"), 1u);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <latch>
 #include <optional>
 #include <string>
 #include <thread>
@@ -82,6 +87,9 @@ TEST_F(PreferencesTest, BadFilesAndValuesAreAbsent) {
       {"list holds a list", R"({"FerrowLanguages": [["fr"]]})"},
       {"string holds a NUL", R"({"FerrowLanguages": ["fr\u0000CA"]})"},
       {"malformed UTF-8", "{\"FerrowLanguages\": [\"fr\xff\"]}"},
+      {"JSON then a NUL and more", std::string("{\"FerrowLanguages\": [\"fr\"]}\0{{{ not json", 39)},
+      {"JSON then a NUL", std::string("{\"FerrowLanguages\": [\"fr\"]}\0", 28)},
+      {"JSON then more JSON", R"({"FerrowLanguages": ["fr"]} {})"},
   };
   for (const auto& [name, json] : rows) {
     writeUser(json);
@@ -89,6 +97,30 @@ TEST_F(PreferencesTest, BadFilesAndValuesAreAbsent) {
     writeHost(json);
     EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), std::nullopt) << name;
   }
+}
+
+TEST_F(PreferencesTest, WhitespaceAroundTheObjectIsAllowed) {
+  writeUser(" \n\t{\"FerrowLanguages\": [\"fr\"]}\r\n  ");
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"fr"});
+}
+
+TEST_F(PreferencesTest, ALongLanguageListKeepsTheFirstOfEachLanguageInOrder) {
+  // 400,000 distinct entries, then each of them again: de-duplication that
+  // compared every entry with those before it would take many minutes.
+  constexpr int kDistinct = 400'000;
+  std::string list;
+  List expected;
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kDistinct; ++i) {
+      const std::string variant = "v" + std::to_string(100'000 + i);
+      list += "fr_FR_" + variant + ":";
+      if (round == 0) expected.push_back("fr-FR-" + variant);
+    }
+  }
+  testing::ScopedEnvironment scoped;
+  scoped.set("LANGUAGE", list);
+  scoped.set("LANG", "fr_FR.UTF-8");
+  EXPECT_EQ(real().userPreferredLanguages(), expected);
 }
 
 TEST_F(PreferencesTest, MissingFileIsAbsent) {
@@ -145,8 +177,8 @@ TEST(PreferenceFiles, SettleOnlyAfterTheSettleTime) {
   for (const auto& row : rows) EXPECT_EQ(internal::isSettled(changed, row.now), row.settled) << row.name;
 }
 
-// A file that settled before it was read is parsed once per thread and then
-// trusted while its identity stays: every change must still show at once.
+// A file that settled before it was read, whose parse is kept: every change
+// must still show at once.
 TEST_F(PreferencesTest, ASettledFileIsReadAgainWhenItsIdentityChanges) {
   const fs::path first = user_.write("first.json", R"({"FerrowLanguages": ["fr"]})");
   const fs::path second = user_.write("second.json", R"({"FerrowLanguages": ["it"]})");
@@ -168,6 +200,56 @@ TEST_F(PreferencesTest, ASettledFileIsReadAgainWhenItsIdentityChanges) {
 
   fs::remove(second);
   EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt);
+}
+
+TEST_F(PreferencesTest, AChangeThroughASharedMappingShowsAtTheNextCall) {
+  const std::string json = R"({"FerrowLanguages": ["fr"]})";
+  const fs::path file = writeUser(json);
+  const int fd = open(file.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  void* mapping = mmap(nullptr, json.size(), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  close(fd);
+  ASSERT_NE(mapping, MAP_FAILED);
+  char* text = static_cast<char*>(mapping);
+  const size_t language = json.find("fr");
+  // The first write through the mapping may move the file's times; later
+  // writes to the same dirty page move nothing, whenever they come.
+  std::memcpy(text + language, "it", 2);
+  std::this_thread::sleep_for(internal::kSettleTime + std::chrono::milliseconds(100));
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"it"});
+  std::memcpy(text + language, "de", 2);
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"de"});
+  munmap(mapping, json.size());
+}
+
+TEST_F(PreferencesTest, ThreadsShareOneParseOfAFile) {
+  // About 64 KiB of short strings: a parse of some megabytes.
+  std::string json = R"({"FerrowLanguages": ["fr"], "Filler": [)";
+  while (json.size() < internal::kMaxKeptFileSize - 16) json += R"("x",)";
+  json += R"("x"]})";
+  writeUser(json);
+  constexpr int kThreads = 32;
+  const auto heapInUse = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+  };
+  std::latch read(kThreads);
+  std::latch measured(1);
+  std::vector<std::thread> threads;
+  const size_t before = heapInUse();
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&] {
+      EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"fr"});
+      read.count_down();
+      measured.wait();  // alive, with whatever the thread keeps
+    });
+  }
+  read.wait();
+  const size_t after = heapInUse();
+  measured.count_down();
+  for (std::thread& thread : threads) thread.join();
+  // Under AddressSanitizer the heap is not malloc's, and both figures stay put.
+  EXPECT_LT(after - std::min(after, before), size_t{16} << 20);
 }
 
 TEST_F(PreferencesTest, HostFileIsTheFirstDirectoryThatHoldsOne) {
@@ -209,7 +291,8 @@ TEST_F(PreferencesTest, PreferredLanguagesFollowTheEnvironmentAsGettextReadsIt) 
       {"LANGUAGE list", "pt_BR:pt::en", unset, unset, "fr_FR.UTF-8", {"pt-BR", "pt", "en"}},
       {"LANGUAGE skips bad entries", "xx-1:\xc3\xa9:nl", unset, unset, "fr_FR.UTF-8", {"nl"}},
       {"LANGUAGE ignored in C", "pt_BR", unset, unset, "C", {"ja-JP", "ko"}},
-      {"LANGUAGE ignored in C.UTF-8", "pt_BR", "C.UTF-8", unset, unset, {"ja-JP", "ko"}},
+      {"LANGUAGE honoured in C.UTF-8", "pt_BR", "C.UTF-8", unset, unset, {"pt-BR"}},
+      {"C.UTF-8 alone names no language", unset, unset, unset, "C.UTF-8", {"ja-JP", "ko"}},
       {"POSIX", unset, "POSIX", unset, unset, {"ja-JP", "ko"}},
       {"nothing set", unset, unset, unset, unset, {"ja-JP", "ko"}},
       {"LANGUAGE without a locale", "de", unset, unset, unset, {"ja-JP", "ko"}},

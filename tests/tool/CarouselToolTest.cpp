@@ -20,7 +20,9 @@ TEST(CarouselToolTest, RankItems) {
       {{"rank-items", "en=x", "fr=y", "--preferred", "fr"}, R"(["fr","en"])"},
       {{"rank-items", "de", "fr", "--system", "fr"}, R"(["fr","de"])"},
       // FO's languages at the minimum threshold are fo and da.
-      {{"rank-items", "en", "da", "fo", "--region", "FO"}, R"(["fo","da","en"])"},
+      {{"rank-items", "en", "da", "fo", "--region", "FO", "--preferred", ""}, R"(["fo","da","en"])"},
+      // Without --preferred, the user's languages (here en-US) rank first.
+      {{"rank-items", "en", "da", "fo", "--region", "fo"}, R"(["en","fo","da"])"},
       {{"rank-items", "en", "da", "fo", "--region", ""}, R"(["en","da","fo"])"},
       {{"rank-items"}, "[]"},
   });

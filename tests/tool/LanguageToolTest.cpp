@@ -57,7 +57,7 @@ TEST(LanguageToolTest, MatchedLanguages) {
       {{"matched-languages", "--available", "en-GB,fr-FR", "--preferred", "ja"}, "[]"},
       {{"matched-languages", "--available", "", "--preferred", "zxx"}, R"(["zxx"])"},
       {{"matched-languages", "--preferred", "en"}, "[]"},
-      {{"matched-languages", "--available", "en"}, "[]"},
+      {{"matched-languages", "--available", "en", "--preferred", ""}, "[]"},
   });
 }
 
@@ -71,6 +71,55 @@ TEST(LanguageToolTest, RelatedLanguages) {
       {{"add-related-languages", "hi-IN", "en-US"}, R"(["hi-IN","hi-Latn-IN","en-US"])"},
       {{"add-related-languages"}, "[]"},
   });
+}
+
+TEST(LanguageToolTest, ListItemsAreTrimmedAndAnEmptyItemIsAnErrorOfUse) {
+  expectToolAnswers({
+      {{"matched-languages", "--available", "en, fr, de-DE", "--preferred", "fr-CH, fr, en, de"},
+       R"(["fr","en","de-DE"])"},
+      {{"matched-languages", "--available", " ", "--preferred", "zxx"}, R"(["zxx"])"},
+      {{"abbreviations", " fr"}, R"(["FR"])"},
+      {{"minimized-languages", " en-GB ", "fr-CA"}, R"(["en-GB","en"])"},
+  });
+  EXPECT_EQ(runTool({"overview", "--languages", "fr-CH, de-CH"}).out,
+            runTool({"overview", "--languages", "fr-CH,de-CH"}).out);
+  for (const std::vector<std::string>& misuse :
+       {std::vector<std::string>{"matched-languages", "--available", "en,,fr", "--preferred", "fr"},
+        {"matched-languages", "--available", "en, ", "--preferred", "fr"},
+        {"rank-items", "en", "--system", ",en"},
+        {"abbreviations", "fr", " "},
+        {"spoken-languages", ""}}) {
+    const auto result = runTool(misuse);
+    EXPECT_EQ(result.status, 2) << ::testing::PrintToString(misuse);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("empty item"), std::string::npos) << result.err;
+  }
+}
+
+TEST(LanguageToolTest, TheUsersLanguagesAreTheDefaultPreferences) {
+  const std::map<std::string, std::string> germanThenFrench = {{"LANGUAGE", "de:fr"}, {"LANG", "C.UTF-8"}};
+  expectToolAnswers({
+      {{"matched-languages", "--available", "en,fr,de-DE"}, R"(["de-DE","fr"])", germanThenFrench},
+      {{"rank-items", "en", "fr", "de"}, R"(["de","fr","en"])", germanThenFrench},
+      {{"minimized-languages"}, R"(["de-DE","de"])", germanThenFrench},
+  });
+}
+
+TEST(LanguageToolTest, PreferencesMayBeAnAcceptLanguageValue) {
+  expectToolAnswers({
+      {{"matched-languages", "--available", "en,fr,de-DE", "--preferred", "de;q=0.5, en_us, fr;q=0.9"},
+       R"(["en","fr","de-DE"])"},
+      {{"matched-languages", "--available", "en,fr,de-DE", "--accept-language", "de;q=0.5, en, fr;q=0.9"},
+       R"(["en","fr","de-DE"])"},
+      {{"matched-languages", "--available", "en,fr", "--preferred", "*"}, "[]"},
+      {{"matched-languages", "--available", "en,fr", "--accept-language", ""}, "[]"},
+      {{"rank-items", "en", "fr", "de", "--preferred", "fr;q=0.8, de"}, R"(["de","fr","en"])"},
+      {{"rank-items", "en", "fr", "de", "--accept-language", "fr;q=0.8, de"}, R"(["de","fr","en"])"},
+  });
+  const auto both =
+      runTool({"matched-languages", "--available", "en", "--preferred", "en", "--accept-language", "en"});
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.out, "");
 }
 
 }  // namespace

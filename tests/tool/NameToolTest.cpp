@@ -76,5 +76,37 @@ TEST(NameTool, RefusesMisuse) {
   }
 }
 
+TEST(NameTool, NamedContextsAndLengthsAndAnyIntegerTheLibraryTakes) {
+  testing::expectToolAnswers({
+      {{"language-name", "fr", "--display-language", "fr", "--context", "list-or-menu"}, R"("Français")"},
+      {{"language-name", "fr", "--display-language", "fr", "--context", "beginning-of-sentence"},
+       R"("Français")"},
+      {{"language-name", "fr", "--display-language", "fr", "--context", "middle-of-sentence"},
+       R"("français")"},
+      {{"language-name", "en-US", "--display-language", "en", "--length", "short"}, R"j("English (US)")j"},
+      {{"language-name", "en-US", "--display-language", "en", "--length", "full"},
+       R"j("English (United States)")j"},
+      {{"language-name", "en-US", "--display-language", "en", "--length", "18446744073709551615"},
+       R"j("English (United States)")j"},
+      {{"language-name", "en-US", "--display-language", "en", "--length", "-9223372036854775808"},
+       R"j("English (United States)")j"},
+      {{"region-name", "BV", "--locale", "bg", "--context", "beginning-of-sentence"}, R"("Остров Буве")"},
+      {{"region-name", "BV", "--locale", "bg", "--context", "18446744073709551615"}, R"("остров Буве")"},
+  });
+  for (const char* number : {"18446744073709551616", "-9223372036854775809", "0x10", "short-ish"}) {
+    EXPECT_EQ(runTool({"language-name", "de", "--length", number}).status, 2) << number;
+  }
+}
+
+TEST(NameTool, SeveralIdentifiersGiveAList) {
+  testing::expectToolAnswers({
+      {{"language-name", "de", "fr", "--display-language", "en"}, R"(["German","French"])"},
+      {{"region-name", "de", "CH", "--display-language", "fr"}, R"(["Allemagne","Suisse"])"},
+      {{"exemplar", "ja", "xx-Unknown"}, R"(["あア児竃",null])"},
+      {{"normalize", "zh-TW", "en_GB"}, R"(["zh-Hant-TW","en-GB"])"},
+      {{"--text", "normalize", "zh-TW", "en_GB"}, "zh-Hant-TW\nen-GB"},
+  });
+}
+
 }  // namespace
 }  // namespace tongwell

@@ -33,6 +33,21 @@ TEST(OverviewToolTest, DefaultsToTheUsersSettings) {
   expectContains(result.out, "Device language: de-AT\n");
 }
 
+TEST(OverviewToolTest, LanguageIsHonouredUnderTheCUtf8Locale) {
+  const auto result = runTool({"overview"}, {{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}});
+  ASSERT_EQ(result.status, 0) << result.err;
+  expectContains(result.out, "Your languages, named in de:\n");
+  const auto plainC = runTool({"overview"}, {{"LANG", "C"}, {"LANGUAGE", "de"}});
+  expectContains(plainC.out, "Your languages, named in en-US:\n");
+}
+
+TEST(OverviewToolTest, TheRegionIsReadInAnyLetterCase) {
+  const auto result = runTool({"overview", "--languages", "fr-CH, de-CH", "--region", "ch"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  expectContains(result.out, "  de-CH          allemand (Suisse)  [Ä]\n");
+  expectContains(result.out, "Languages of CH (Suisse):\n");
+}
+
 TEST(OverviewToolTest, AnUnknownRegionIsSaidSo) {
   const auto result = runTool({"overview", "--languages", "en", "--region", "QQ"});
   ASSERT_EQ(result.status, 0) << result.err;

@@ -37,7 +37,7 @@ TEST(RegionToolTest, Answers) {
       {{"exemplar-region", "en_GB"}, "\"GB\"\n"},
       {{"exemplar-region", "fr"}, "\"FR\"\n"},
       {{"containing-continent", "US"}, "\"019\"\n"},
-      {{"containing-continent", "us"}, "null\n"},
+      {{"containing-continent", "QQ"}, "null\n"},
       {{"containing-region", "US"}, "\"021\"\n"},
       {{"containing-region", "001"}, "null\n"},
       {{"top-level-domains", "--locale", "zh_CN", "--punycode"}, "[\"cn\",\"xn--fiqs8s\",\"xn--fiqz9s\"]\n"},
@@ -88,6 +88,65 @@ TEST(RegionToolTest, ErrorsOfUse) {
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
   }
+}
+
+TEST(RegionToolTest, RegionArgumentsAreReadInAnyLetterCase) {
+  testing::expectToolAnswers({
+      {{"region-name", "us", "--display-language", "en"}, R"("United States")"},
+      {{"containing-continent", "us"}, R"("019")"},
+      {{"containing-region", "us"}, R"("021")"},
+      {{"replace-region", "fr-FR", "ca"}, R"("fr-CA")"},
+      {{"region-languages", "be", "--threshold", "minimum"}, R"(["nl","fr","de"])"},
+  });
+  EXPECT_EQ(runTool({"subdivisions", "in"}).out, runTool({"subdivisions", "IN"}).out);
+}
+
+TEST(RegionToolTest, SubdivisionsAreTakenAsCodeOrIsoFormAndListed) {
+  const std::string karnataka = R"(["kn","ur","te"])";
+  for (const char* code : {"KA", "ka", "IN-KA", "in-ka", " IN-ka "}) {
+    const auto result = runTool({"region-languages", "in", "--subdivision", code, "--threshold", "minimum"});
+    EXPECT_EQ(result.status, 0) << code << ": " << result.err;
+    EXPECT_EQ(result.out, karnataka + "\n") << code;
+  }
+  for (const std::vector<std::string>& unknown :
+       {std::vector<std::string>{"region-languages", "IN", "--subdivision", "XX"},
+        {"region-languages", "IN", "--subdivision", "US-KA"},
+        {"region-languages", "BE", "--subdivision", "KA"}}) {
+    const auto result = runTool(unknown);
+    EXPECT_EQ(result.status, 2) << unknown.back();
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(
+        result.err.starts_with("tongwell: unknown subdivision '" + unknown.back() + "' of " + unknown[1]))
+        << result.err;
+  }
+
+  const auto subdivisions = runTool({"subdivisions", "IN"});
+  EXPECT_EQ(subdivisions.status, 0);
+  EXPECT_TRUE(subdivisions.out.starts_with(R"(["AN","AP","AR",)")) << subdivisions.out;
+  EXPECT_NE(subdivisions.out.find(R"("KA")"), std::string::npos);
+  EXPECT_EQ(runTool({"subdivisions", "US"}).out, "[]\n");
+  // ICU 72 has no subdivision names.
+  EXPECT_TRUE(runTool({"subdivisions", "IN", "--names"}).out.starts_with(R"([{"code":"AN","name":null},)"));
+}
+
+TEST(RegionToolTest, NamesBesideCodes) {
+  testing::expectToolAnswers({
+      {{"region-languages", "BE", "--threshold", "minimum", "--names", "--display-language", "fr"},
+       R"([{"code":"nl","name":"néerlandais"},{"code":"fr","name":"français"},{"code":"de","name":"allemand"}])"},
+      {{"region-languages", "BE", "--threshold", "minimum", "--names"},
+       R"([{"code":"nl","name":"Niederländisch"},{"code":"fr","name":"Französisch"},{"code":"de","name":"Deutsch"}])",
+       {{"LANGUAGE", "de:fr"}, {"LANG", "fr_FR.UTF-8"}}},
+      {{"region-languages", "QQ", "--names"}, "null"},
+      {{"regions-for-language", "qqq", "--names"}, "[]"},
+      {{"regions-for-language", "de", "--threshold", "popular", "--names", "--display-language", "en"},
+       R"([{"code":"LI","name":"Liechtenstein"},{"code":"AT","name":"Austria"},{"code":"DE","name":"Germany"},)"
+       R"({"code":"CH","name":"Switzerland"},{"code":"NL","name":"Netherlands"},{"code":"LU","name":"Luxembourg"}])"},
+  });
+  const auto continents = runTool({"continents", "--names", "--display-language", "en"});
+  EXPECT_NE(continents.out.find(R"({"code":"150","name":"Europe"})"), std::string::npos) << continents.out;
+  const auto languages = runTool({"supported-languages", "--names", "--display-language", "en"});
+  EXPECT_TRUE(languages.out.starts_with(R"([{"code":"ab","name":"Abkhazian"},)"))
+      << languages.out.substr(0, 80);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(ToolConventionsTest, ErrorsOfUseGoToStandardErrorWithStatusTwo) {
       {},
       {"no-such-command"},
       {"exemplar"},
-      {"exemplar", "ja", "extra"},
+      {"base-language", "ja", "extra"},
       {"exemplar", "--no-such-option", "ja"},
       {"exemplar", "\xff\xfe"},
       {"exemplar", "ja\xc3"},
@@ -70,7 +70,7 @@ TEST(ToolConventionsTest, HelpAndVersion) {
 
   const auto version = runTool({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "74.0\n");
+  EXPECT_EQ(version.out.substr(0, version.out.find('\n')), "74.0");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Argument conventions shared by the tool's commands: optional strings,
-// comma-separated lists, thresholds, filters and integers.
+// comma-separated lists, region codes, named integers and UTF-8 checks.
 #ifndef TONGWELL_TOOL_ARGUMENTS_H_
 #define TONGWELL_TOOL_ARGUMENTS_H_
 
@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tongwell::tool {
@@ -22,7 +23,12 @@ struct OptionalOption {
 std::shared_ptr<OptionalOption> addOptionalString(CLI::App& command, const std::string& name,
                                                   const std::string& description);
 
-// A comma-separated list option: omitted is absent, "" is the empty list.
+// A region code option, upper-cased as it is read; absent when omitted.
+std::shared_ptr<OptionalOption> addRegionOption(CLI::App& command, const std::string& name,
+                                                const std::string& description);
+
+// A comma-separated list option: omitted is absent, "" is the empty list, each
+// item is trimmed and an empty item is an error of use.
 struct ListOption {
   std::string value;
   CLI::Option* option = nullptr;
@@ -31,17 +37,46 @@ struct ListOption {
 std::shared_ptr<ListOption> addListOption(CLI::App& command, const std::string& name,
                                           const std::string& description);
 
-// Splits "a,b,c" into its elements; the empty text is the empty list.
+// Splits "a, b,c" into its trimmed items; the empty (or blank) text is the
+// empty list. Absent when an item is empty.
+std::optional<std::vector<std::string>> splitTrimmedList(std::string_view text);
+
+// What is wrong with the list `text` (an empty item), or "" when nothing is.
+std::string listError(const std::string& text);
+
+// The same, leaving out empty items.
 std::vector<std::string> splitList(std::string_view text);
 
+// `text` without surrounding ASCII whitespace.
+std::string_view trimmed(std::string_view text);
+
+// `text` with its ASCII letters upper-cased.
+std::string upperCased(std::string text);
+
+// Trims each value of a positional list and refuses an empty one.
+extern const CLI::Validator kTrimmedItem;
+
+// Upper-cases a region code as it is read.
+extern const CLI::Validator kRegionCode;
+
+// A positional list of identifiers: trimmed, none empty.
+std::shared_ptr<std::vector<std::string>> addIdentifierList(CLI::App& command, const std::string& name,
+                                                            const std::string& description);
+
 // An integer option that also takes named values ("all", "minimum", ...).
+// Integers run from -2^63 to 2^64-1; those above 2^63-1 wrap to the 64-bit
+// two's complement, as the library's unsigned callers pass them.
 struct NamedIntegerOption {
   int64_t value = 0;
+  CLI::Option* option = nullptr;
 };
+using NamedValues = std::vector<std::pair<std::string, int64_t>>;
 std::shared_ptr<NamedIntegerOption> addNamedInteger(CLI::App& command, const std::string& name,
-                                                    const std::string& description,
-                                                    std::vector<std::pair<std::string, int64_t>> names,
+                                                    const std::string& description, NamedValues names,
                                                     int64_t defaultValue);
+
+// Reads a 64-bit integer as above; absent when `text` is not one.
+std::optional<int64_t> parseInteger(std::string_view text);
 
 // Whether `text` is well-formed UTF-8.
 bool isValidUtf8(std::string_view text);

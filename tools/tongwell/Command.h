@@ -10,7 +10,9 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tongwell::tool {
@@ -22,6 +24,13 @@ using Action = std::function<Json()>;
 
 // Adds the command's arguments to `command` and returns its action.
 using Setup = std::function<Action(CLI::App& command)>;
+
+// Thrown by an action for an error of use found only once the arguments are
+// read together (an unknown subdivision of the region given); the tool prints
+// the message on one line and exits with status 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // How the answer is printed: as JSON (the default, or text lines with
 // --text), or, for reports meant for people, as the string itself.
@@ -36,6 +45,12 @@ struct Command {
 
 // The commands registered so far, in no particular order.
 std::vector<Command>& commandRegistry();
+
+// The registered commands sorted by name.
+std::vector<const Command*> sortedCommands();
+
+// The command named `name`, or null.
+const Command* findCommand(std::string_view name);
 
 // Registers a command at static-initialization time.
 struct CommandRegistration {

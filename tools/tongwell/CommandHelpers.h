@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Arguments.h"
 #include "Command.h"
 #include "Output.h"
 
@@ -22,12 +23,36 @@ Setup singleArgument(const char* name, const char* description, Operation operat
   };
 }
 
+// Calls `answer` on each identifier: one identifier gives its answer, several
+// give the list of their answers, in order.
+template <typename Answer>
+Json eachIdentifier(const std::vector<std::string>& identifiers, Answer answer) {
+  if (identifiers.size() == 1) return Json(answer(identifiers.front()));
+  Json answers = Json::array();
+  for (const auto& identifier : identifiers) answers.push_back(answer(identifier));
+  return answers;
+}
+
+// A command with one or more positionals, each passed to `operation`: one
+// gives its answer, several the list of their answers.
+template <typename Operation>
+Setup eachArgument(const char* name, const char* description, Operation operation) {
+  return [name, description, operation](CLI::App& command) {
+    auto arguments = std::make_shared<std::vector<std::string>>();
+    command.add_option(name, *arguments, std::string(description) + "; several give a list of answers")
+        ->required();
+    return Action{[arguments, operation] {
+      return eachIdentifier(*arguments,
+                            [&](const std::string& argument) { return toJson(operation(argument)); });
+    }};
+  };
+}
+
 // A command whose remaining positionals form the list passed to `operation`.
 template <typename Operation>
 Setup listArgument(const char* name, const char* description, Operation operation) {
   return [name, description, operation](CLI::App& command) {
-    auto arguments = std::make_shared<std::vector<std::string>>();
-    command.add_option(name, *arguments, description);
+    auto arguments = addIdentifierList(command, name, description);
     return Action{[arguments, operation] { return Json(toJson(operation(*arguments))); }};
   };
 }

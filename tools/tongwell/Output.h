@@ -3,9 +3,11 @@
 #ifndef TONGWELL_TOOL_OUTPUT_H_
 #define TONGWELL_TOOL_OUTPUT_H_
 
+#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -25,11 +27,21 @@ Json toJson(const std::unordered_set<std::string>& value);
 // Values that are already JSON, booleans and numbers pass through.
 inline Json toJson(Json value) { return value; }
 
-// One JSON value and a newline.
-void printJson(std::ostream& out, const Json& answer);
+// One JSON value and a newline; `pretty` indents it by two spaces.
+void printJson(std::ostream& out, const Json& answer, bool pretty = false);
 
 // A string, or each element of a list, on a line of its own; nothing for null.
+// Control characters and backslashes in strings are escaped (a newline as
+// backslash-n, ESC as backslash-u001B, a backslash doubled) so that each
+// value stays on its one line.
 void printText(std::ostream& out, const Json& answer);
+
+// Writes `text` to `out` and flushes it. Returns 0, or the errno of the
+// failed write.
+int writeAndFlush(std::FILE* out, std::string_view text);
+
+// `text` with its control characters and backslashes escaped as above.
+std::string escapedControlCharacters(std::string_view text);
 
 }  // namespace tongwell::tool
 

@@ -12,6 +12,7 @@
 
 #include "Arguments.h"
 #include "CommandHelpers.h"
+#include "PreferredLanguages.h"
 
 namespace tongwell::tool {
 namespace {
@@ -51,8 +52,8 @@ const CommandRegistration rankItems{
       auto arguments = std::make_shared<std::vector<std::string>>();
       command.add_option("LANG", *arguments, "Item identifier, or LANG=TEXT for an item with data TEXT");
       auto system = addListOption(command, "--system", "System languages (default: none)");
-      auto preferred = addListOption(command, "--preferred", "Preferred languages");
-      auto region = addOptionalString(command, "--region", "Region code");
+      auto preferred = addPreferredOption(command);
+      auto region = addRegionOption(command, "--region", "Region code");
       return Action{[=] {
         const ItemList items = itemsFromArguments(*arguments);
         const ItemList ranked = LQLanguageCarousel().rankedItemsFromItems(

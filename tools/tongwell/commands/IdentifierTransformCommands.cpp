@@ -48,7 +48,9 @@ const CommandRegistration replaceRegion{
       auto language = std::make_shared<std::string>();
       auto region = std::make_shared<std::string>();
       command.add_option("LANG", *language, "Language identifier")->required();
-      command.add_option("REGION", *region, "Region code")->required();
+      command.add_option("REGION", *region, "Region code, any letter case")
+          ->required()
+          ->transform(kRegionCode);
       return Action{[=] { return toJson(TongwellExtensions::languageFromLanguage(*language, *region)); }};
     }};
 

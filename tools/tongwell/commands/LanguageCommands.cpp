@@ -4,6 +4,7 @@
 
 #include "Arguments.h"
 #include "CommandHelpers.h"
+#include "PreferredLanguages.h"
 #include "languages/SystemLanguages.h"
 
 namespace tongwell::tool {
@@ -28,7 +29,7 @@ const CommandRegistration baseSystemLanguages{
 const CommandRegistration matchedLanguages{
     "matched-languages", "The available languages that serve the preferred languages", [](CLI::App& command) {
       auto available = addListOption(command, "--available", "Available languages");
-      auto preferred = addListOption(command, "--preferred", "Preferred languages");
+      auto preferred = addPreferredOption(command);
       return Action{[=] {
         return toJson(OptionalStringList(
             TongwellExtensions::matchedLanguagesFromAvailableLanguages(available->get(), preferred->get())));

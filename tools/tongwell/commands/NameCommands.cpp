@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Arguments.h"
 #include "CommandHelpers.h"
@@ -11,49 +12,72 @@
 namespace tongwell::tool {
 namespace {
 
+const NamedValues kContexts = {{"list-or-menu", DisplayNameContextListOrMenu},
+                               {"beginning-of-sentence", DisplayNameContextBeginningOfSentence},
+                               {"middle-of-sentence", DisplayNameContextMiddleOfSentence}};
+
+const NamedValues kLengths = {
+    {"full", DisplayNameLengthFull}, {"short", DisplayNameLengthShort}, {"narrow", DisplayNameLengthNarrow}};
+
+// --display-language and --locale, of which one names the display language.
+struct DisplayLanguageOptions {
+  std::shared_ptr<OptionalOption> displayLanguage;
+  std::shared_ptr<OptionalOption> locale;
+};
+
+DisplayLanguageOptions addDisplayLanguageOptions(CLI::App& command) {
+  DisplayLanguageOptions options;
+  options.displayLanguage = addOptionalString(
+      command, "--display-language", "Display language (default, or empty: the user's first language)");
+  options.locale =
+      addOptionalString(command, "--locale", "Receiver locale, whose language is the display language");
+  options.locale->option->excludes(options.displayLanguage->option);
+  return options;
+}
+
 const CommandRegistration languageName{
     "language-name", "The name of a language in a display language", [](CLI::App& command) {
-      auto language = std::make_shared<std::string>();
-      command.add_option("LANG", *language, "Language identifier")->required();
-      auto displayLanguage = addOptionalString(command, "--display-language", "Display language");
-      auto locale =
-          addOptionalString(command, "--locale", "Receiver locale, whose language is the display language");
-      locale->option->excludes(displayLanguage->option);
-      auto context = addNamedInteger(command, "--context", "Display-name context", {}, 0);
-      auto length = addNamedInteger(command, "--length", "Length code", {}, 0);
-      CLI::Option* lengthOption = command.get_option("--length");
+      auto languages = std::make_shared<std::vector<std::string>>();
+      command.add_option("LANG", *languages, "Language identifier; several give a list of names")->required();
+      const auto display = addDisplayLanguageOptions(command);
+      auto context = addNamedInteger(command, "--context", "Where the name stands", kContexts, 0);
+      auto length =
+          addNamedInteger(command, "--length", "Length of the name", kLengths, DisplayNameLengthFull);
       return Action{[=] {
-        if (auto receiver = locale->get()) {
-          return toJson(TongwellExtensions::localizedStringForLanguage(Locale(*receiver), *language,
-                                                                       context->value, length->value));
-        }
-        if (lengthOption->count() > 0) {
-          return toJson(internal::displayNameForLanguage(*language, displayLanguage->get(), context->value,
-                                                         length->value));
-        }
-        return toJson(
-            TongwellExtensions::displayNameForLanguage(*language, displayLanguage->get(), context->value));
+        return eachIdentifier(*languages, [&](const std::string& language) {
+          if (auto receiver = display.locale->get()) {
+            return toJson(TongwellExtensions::localizedStringForLanguage(Locale(*receiver), language,
+                                                                         context->value, length->value));
+          }
+          if (length->option->count() > 0) {
+            return toJson(internal::displayNameForLanguage(language, display.displayLanguage->get(),
+                                                           context->value, length->value));
+          }
+          return toJson(TongwellExtensions::displayNameForLanguage(language, display.displayLanguage->get(),
+                                                                   context->value));
+        });
       }};
     }};
 
 const CommandRegistration regionName{
     "region-name", "The name of a region in a display language", [](CLI::App& command) {
-      auto region = std::make_shared<std::string>();
-      command.add_option("REGION", *region, "Region code")->required();
-      auto displayLanguage = addOptionalString(command, "--display-language", "Display language");
-      auto locale =
-          addOptionalString(command, "--locale", "Receiver locale, whose language is the display language");
-      locale->option->excludes(displayLanguage->option);
-      auto context = addNamedInteger(command, "--context", "Display-name context", {}, 0);
+      auto regions = std::make_shared<std::vector<std::string>>();
+      command.add_option("REGION", *regions, "Region code, any letter case; several give a list of names")
+          ->required()
+          ->transform(kRegionCode);
+      const auto display = addDisplayLanguageOptions(command);
+      auto context = addNamedInteger(command, "--context", "Where the name stands", kContexts, 0);
       auto isShort = std::make_shared<bool>(false);
       command.add_flag("--short", *isShort, "The short form of the name");
       return Action{[=] {
-        if (auto receiver = locale->get()) {
-          return toJson(TongwellExtensions::localizedStringForRegion(Locale(*receiver), *region,
-                                                                     context->value, *isShort));
-        }
-        return toJson(TongwellExtensions::displayNameForRegion(*region, displayLanguage->get(),
-                                                               context->value, *isShort));
+        return eachIdentifier(*regions, [&](const std::string& region) {
+          if (auto receiver = display.locale->get()) {
+            return toJson(TongwellExtensions::localizedStringForRegion(Locale(*receiver), region,
+                                                                       context->value, *isShort));
+          }
+          return toJson(TongwellExtensions::displayNameForRegion(region, display.displayLanguage->get(),
+                                                                 context->value, *isShort));
+        });
       }};
     }};
 

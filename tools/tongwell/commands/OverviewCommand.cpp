@@ -94,7 +94,7 @@ const CommandRegistration overviewCommand{
     [](CLI::App& command) {
       auto languages = addListOption(command, "--languages", "Languages to report on instead of the user's");
       auto region =
-          addOptionalString(command, "--region", "Region to report on instead of the first language's");
+          addRegionOption(command, "--region", "Region to report on instead of the first language's");
       return Action{[=] { return Json(overview(languages->get(), region->get())); }};
     },
     Printing::Report};

@@ -57,8 +57,7 @@ const CommandRegistration dayPeriodPosition{
 
 const CommandRegistration abbreviations{
     "abbreviations", "Short abbreviations of languages", [](CLI::App& command) {
-      auto languages = std::make_shared<std::vector<std::string>>();
-      command.add_option("LANG", *languages, "Language identifiers");
+      auto languages = addIdentifierList(command, "LANG", "Language identifiers");
       auto minimize = std::make_shared<bool>(false);
       command.add_flag("--minimize-variants", *minimize,
                        "Shorten regional pairs that are unambiguous in the list");

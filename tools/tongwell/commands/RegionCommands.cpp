@@ -1,12 +1,16 @@
 // Region languages, the region catalogue and country-code top-level domains.
 #include <tongwell/TongwellExtensions.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Arguments.h"
 #include "CommandHelpers.h"
+#include "Naming.h"
 #include "regions/RegionLanguages.h"
+#include "regions/Subdivisions.h"
 
 namespace tongwell::tool {
 namespace {
@@ -21,19 +25,45 @@ const std::vector<std::pair<std::string, int64_t>> kFilters = {
     {"system", RegionLanguageFilterSystemLanguages},
     {"keyboard", RegionLanguageFilterKeyboardLanguages}};
 
+// A region code positional, upper-cased as it is read.
+std::shared_ptr<std::string> addRegion(CLI::App& command) {
+  auto region = std::make_shared<std::string>();
+  command.add_option("REGION", *region, "Region code, any letter case")->required()->transform(kRegionCode);
+  return region;
+}
+
+// The subdivision code of `region` that `given` names, as "KA" or "IN-KA" in
+// any letter case; an empty code stands for the whole region. A code the
+// library does not know for the region is an error of use.
+std::optional<std::string> subdivisionCode(const std::string& region,
+                                           const std::optional<std::string>& given) {
+  if (!given || trimmed(*given).empty()) return given;
+  std::string code = upperCased(std::string(trimmed(*given)));
+  if (code.starts_with(region + "-")) code.erase(0, region.size() + 1);
+  const StringList known = internal::subdivisionsOfRegion(region);
+  if (std::find(known.begin(), known.end(), code) == known.end()) {
+    throw UsageError("unknown subdivision '" + *given + "' of " + region +
+                     " (the known ones: tongwell subdivisions " + region + ")");
+  }
+  return code;
+}
+
 const CommandRegistration regionLanguages{
     "region-languages", "The languages used in a region or in one of its subdivisions",
     [](CLI::App& command) {
-      auto region = std::make_shared<std::string>();
-      command.add_option("REGION", *region, "Region code, any letter case")->required();
-      auto subdivision = addOptionalString(command, "--subdivision", "Subdivision code");
+      auto region = addRegion(command);
+      auto subdivision = addOptionalString(
+          command, "--subdivision", "Subdivision code, as KA or IN-KA in any letter case (see subdivisions)");
       auto threshold =
           addNamedInteger(command, "--threshold", "Strictness", kThresholds, RegionLanguageThresholdAll);
       auto filter = addNamedInteger(command, "--filter", "Narrow to system or keyboard languages", kFilters,
                                     RegionLanguageFilterNone);
+      auto names = addNamesOption(command);
       return Action{[=] {
-        return toJson(TongwellExtensions::languagesForRegion(*region, subdivision->get(), threshold->value,
-                                                             filter->value));
+        return names->apply(
+            toJson(TongwellExtensions::languagesForRegion(
+                *region, subdivisionCode(*region, subdivision->get()), threshold->value, filter->value)),
+            languageName);
       }};
     }};
 
@@ -47,9 +77,11 @@ const CommandRegistration regionsForLanguage{
       command.add_option("LANG", *language, "Language or locale identifier, used as given")->required();
       auto threshold =
           addNamedInteger(command, "--threshold", "Strictness", kThresholds, RegionLanguageThresholdAll);
+      auto names = addNamesOption(command);
       return Action{[=] {
-        return toJson(
-            std::optional<StringList>(TongwellExtensions::regionsForLanguage(*language, threshold->value)));
+        return names->apply(toJson(std::optional<StringList>(
+                                TongwellExtensions::regionsForLanguage(*language, threshold->value))),
+                            regionName);
       }};
     }};
 
@@ -62,17 +94,38 @@ const CommandRegistration exemplarRegion{
     singleArgument("LANG", "Language identifier", TongwellExtensions::exemplarRegionForLanguage)};
 
 const CommandRegistration continents{
-    "continents", "The codes of the continents",
-    noArguments([] { return std::optional<StringList>(TongwellExtensions::availableContinents()); })};
+    "continents", "The codes of the continents", [](CLI::App& command) {
+      auto names = addNamesOption(command);
+      return Action{[=] {
+        return names->apply(toJson(std::optional<StringList>(TongwellExtensions::availableContinents())),
+                            regionName);
+      }};
+    }};
 
 const CommandRegistration containingContinent{
-    "containing-continent", "The continent that contains a region",
-    singleArgument("REGION", "Region code (case-sensitive)",
-                   TongwellExtensions::containingContinentOfRegion)};
+    "containing-continent", "The continent that contains a region", [](CLI::App& command) {
+      auto region = addRegion(command);
+      return Action{[=] { return toJson(TongwellExtensions::containingContinentOfRegion(*region)); }};
+    }};
 
 const CommandRegistration containingRegion{
-    "containing-region", "The nearest region that contains a region",
-    singleArgument("REGION", "Region code (case-sensitive)", TongwellExtensions::containingRegionOfRegion)};
+    "containing-region", "The nearest region that contains a region", [](CLI::App& command) {
+      auto region = addRegion(command);
+      return Action{[=] { return toJson(TongwellExtensions::containingRegionOfRegion(*region)); }};
+    }};
+
+const CommandRegistration subdivisions{
+    "subdivisions", "The subdivision codes of a region that have languages of their own",
+    [](CLI::App& command) {
+      auto region = addRegion(command);
+      auto names = addNamesOption(command);
+      return Action{[=] {
+        return names->apply(toJson(std::optional<StringList>(internal::subdivisionsOfRegion(*region))),
+                            [&](const std::string& code, const std::string& displayLanguage) {
+                              return subdivisionName(*region, code, displayLanguage);
+                            });
+      }};
+    }};
 
 const CommandRegistration topLevelDomains{
     "top-level-domains", "The country-code top-level domains of a locale's region", [](CLI::App& command) {

@@ -13,8 +13,7 @@ namespace {
 
 const CommandRegistration spokenLanguages{
     "spoken-languages", "The spoken languages of written languages", [](CLI::App& command) {
-      auto languages = std::make_shared<std::vector<std::string>>();
-      command.add_option("LANG", *languages, "Language identifiers");
+      auto languages = addIdentifierList(command, "LANG", "Language identifiers");
       auto includeRegions = std::make_shared<bool>(false);
       command.add_flag("--include-region-languages", *includeRegions,
                        "Add the spoken languages of the languages of the regions named");

@@ -1,0 +1,137 @@
+#include "platform/ReducedIdentifier.h"
+
+#include <unicode/ucal.h>
+#include <unicode/uenum.h>
+#include <unicode/uloc.h>
+#include <unicode/unumsys.h>
+#include <unicode/ures.h>
+
+#include <memory>
+#include <optional>
+#include <unordered_set>
+
+#include "platform/IcuHandles.h"
+#include "platform/IcuIdentifier.h"
+#include "platform/Services.h"
+
+namespace tongwell::platform::internal {
+namespace {
+
+using NameSet = std::unordered_set<std::string>;
+
+using Enumeration = EnumerationPtr;
+
+void addAll(NameSet& names, Enumeration enumeration) {
+  if (!enumeration) return;
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t length = 0;
+  while (const char* name = uenum_next(enumeration.get(), &length, &status)) {
+    if (U_FAILURE(status)) return;
+    names.emplace(name, static_cast<size_t>(length));
+  }
+}
+
+// The keys of the table `table` in the index of an ICU data tree.
+void addIndexKeys(NameSet& names, const char* tree, const char* table) {
+  UErrorCode status = U_ZERO_ERROR;
+  BundlePtr index(ures_openDirect(tree, "res_index", &status));
+  BundlePtr entries(ures_getByKey(index.get(), table, nullptr, &status));
+  if (U_FAILURE(status)) return;
+  for (int32_t i = 0; i < ures_getSize(entries.get()); ++i) {
+    BundlePtr entry(ures_getByIndex(entries.get(), i, nullptr, &status));
+    if (U_FAILURE(status)) return;
+    if (const char* key = ures_getKey(entry.get())) names.emplace(key);
+  }
+}
+
+// The locales that ICU holds data or an alias for in its main,
+// language-name and region-name trees.
+const NameSet& localesWithData() {
+  static const NameSet names = [] {
+    NameSet result;
+    for (const char* tree :
+         {static_cast<const char*>(nullptr), U_ICUDATA_NAME "-lang", U_ICUDATA_NAME "-region"}) {
+      addIndexKeys(result, tree, "InstalledLocales");
+      addIndexKeys(result, tree, "AliasLocales");
+    }
+    return result;
+  }();
+  return names;
+}
+
+// The values ICU knows for a keyword; empty for a keyword it takes as is.
+const NameSet& knownValues(std::string_view keyword) {
+  static const NameSet hours{"h11", "h12", "h23", "h24"};
+  static const NameSet calendars = [] {
+    NameSet result;
+    UErrorCode status = U_ZERO_ERROR;
+    addAll(result, Enumeration(ucal_getKeywordValuesForLocale("calendar", "", false, &status)));
+    return result;
+  }();
+  static const NameSet numbers = [] {
+    NameSet result{"default", "native", "traditional", "finance"};
+    UErrorCode status = U_ZERO_ERROR;
+    addAll(result, Enumeration(unumsys_openAvailableNames(&status)));
+    return result;
+  }();
+  static const NameSet none;
+  if (keyword == "hours") return hours;
+  if (keyword == "calendar") return calendars;
+  if (keyword == "numbers") return numbers;
+  return none;
+}
+
+// A value that no keyword has, standing for every value ICU does not know.
+constexpr const char* kUnknownValue = "zzzz";
+
+std::optional<std::string> keywordValue(const std::string& identifier, const std::string& keyword) {
+  char buffer[kIdentifierCapacity];
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length =
+      uloc_getKeywordValue(identifier.c_str(), keyword.c_str(), buffer, kIdentifierCapacity, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || length <= 0) return std::nullopt;
+  return std::string(buffer, static_cast<size_t>(length));
+}
+
+// Language, script and region of a base name, without its variants.
+std::string withoutVariants(const std::string& base) {
+  char language[ULOC_LANG_CAPACITY];
+  char script[ULOC_SCRIPT_CAPACITY];
+  char region[ULOC_COUNTRY_CAPACITY];
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_getLanguage(base.c_str(), language, ULOC_LANG_CAPACITY, &status);
+  uloc_getScript(base.c_str(), script, ULOC_SCRIPT_CAPACITY, &status);
+  uloc_getCountry(base.c_str(), region, ULOC_COUNTRY_CAPACITY, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return base;
+  std::string result = language;
+  if (*script != '\0') (result += '_') += script;
+  if (*region != '\0') (result += '_') += region;
+  return result;
+}
+
+}  // namespace
+
+std::string reducedIcuIdentifier(std::string_view identifier,
+                                 std::initializer_list<std::string_view> keptKeywords) {
+  const std::optional<std::string> icu = icuIdentifier(identifier);
+  if (!icu) return std::string(identifier);
+  char buffer[kIdentifierCapacity];
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length = uloc_getBaseName(icu->c_str(), buffer, kIdentifierCapacity, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return *icu;
+  std::string result(buffer, static_cast<size_t>(length));
+  if (localesWithData().count(result) == 0) result = withoutVariants(result);
+  char separator = '@';
+  for (std::string_view kept : keptKeywords) {
+    const std::string keyword(kept);
+    const std::optional<std::string> value = keywordValue(*icu, keyword);
+    if (!value) continue;
+    const NameSet& known = knownValues(keyword);
+    ((result += separator) += keyword) += '=';
+    result += known.empty() || known.count(*value) != 0 ? *value : kUnknownValue;
+    separator = ';';
+  }
+  return result;
+}
+
+}  // namespace tongwell::platform::internal

@@ -1,0 +1,26 @@
+// The identifier handed to ICU when it loads locale data. ICU keeps what it
+// loads for every distinct identifier it is given as long as the process
+// lives, so callers that pass distinct variants, private-use subtags or
+// keywords ("fr-v000001", "en-x-a1", "de-u-ca-xyz") would make it grow
+// without bound. The reduced identifier names the data ICU actually loads.
+#ifndef TONGWELL_PLATFORM_REDUCEDIDENTIFIER_H_
+#define TONGWELL_PLATFORM_REDUCEDIDENTIFIER_H_
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tongwell::platform::internal {
+
+// The ICU identifier of `identifier` (either form) with only what changes
+// ICU's data: language, script and region; the variant only when ICU has
+// data for the locale with it ("ca_ES_VALENCIA"); and of the keywords only
+// those in `keptKeywords` ("hours", "calendar", "numbers"), a value ICU does
+// not know becoming one unknown value that ICU treats alike. An identifier
+// that icuIdentifier refuses is returned unchanged.
+std::string reducedIcuIdentifier(std::string_view identifier,
+                                 std::initializer_list<std::string_view> keptKeywords);
+
+}  // namespace tongwell::platform::internal
+
+#endif  // TONGWELL_PLATFORM_REDUCEDIDENTIFIER_H_

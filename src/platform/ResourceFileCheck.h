@@ -1,0 +1,50 @@
+// The structural check of compiled resource files (.res) in a bundle
+// directory, made before ICU reads them. ICU trusts its data files and reads
+// every offset in them unchecked, so a truncated or crafted file in a
+// directory a caller names would crash the process inside ICU. A file passes
+// only when its data header is one ICU accepts, every table, array, string,
+// key and alias lies within the file, containers nest at most
+// kMaxResourceDepth deep, and the locales it names (%%Parent, %%ALIAS, alias
+// targets) are plain locale names in the same directory.
+#ifndef TONGWELL_PLATFORM_RESOURCEFILECHECK_H_
+#define TONGWELL_PLATFORM_RESOURCEFILECHECK_H_
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tongwell::platform::internal {
+
+// The deepest nesting of tables and arrays a sound file may have.
+inline constexpr int kMaxResourceDepth = 64;
+
+// The largest resource file that is read at all.
+inline constexpr size_t kMaxResourceFileSize = 32 << 20;
+
+// What the check of one file's bytes found. The locales are only filled for
+// a sound file.
+struct ResourceFileVerdict {
+  bool sound = false;
+  bool noFallback = false;                  // the file asks for no parents
+  std::optional<std::string> parent;        // its %%Parent
+  std::optional<std::string> bundleAlias;   // its %%ALIAS: the file stands for another
+  std::vector<std::string> aliasedLocales;  // the locales its alias resources point into
+};
+
+// The verdict on the bytes of one .res file.
+ResourceFileVerdict checkResourceBytes(std::string_view bytes);
+
+// Whether every file ICU may read to open the localization `name` (an ICU
+// base name such as "fr_CA", "root" or "res_index") of the bundle directory
+// `directory` is sound: the localization's file, its parents, root, and the
+// files its aliases lead to, transitively. Missing files pass (ICU finds
+// nothing there); %%Parent and %%ALIAS loops fail. Verdicts are kept per
+// file identity (device, inode, size, modification and change times), and an
+// unsound file is reported once through the fault log.
+bool bundleFilesAreSound(const std::string& directory, std::string_view name);
+
+}  // namespace tongwell::platform::internal
+
+#endif  // TONGWELL_PLATFORM_RESOURCEFILECHECK_H_

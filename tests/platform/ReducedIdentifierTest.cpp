@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <unicode/udatpg.h>
+#include <unicode/uldnames.h>
+#include <unicode/unistr.h>
+#include <unicode/unum.h>
+#include <unicode/unumsys.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/IcuIdentifier.h"
+#include "platform/ReducedIdentifier.h"
+
+namespace tongwell::platform::internal {
+namespace {
+
+// The reductions the library makes: for display names, for date patterns,
+// for numbers.
+std::string forNames(std::string_view identifier) { return reducedIcuIdentifier(identifier, {}); }
+std::string forPatterns(std::string_view identifier) {
+  return reducedIcuIdentifier(identifier, {"calendar", "hours", "numbers"});
+}
+std::string forNumbers(std::string_view identifier) { return reducedIcuIdentifier(identifier, {"numbers"}); }
+
+TEST(ReducedIdentifier, KeepsWhatICUHasDataForAndTheNamedKeywords) {
+  struct Row {
+    std::string identifier;
+    std::string (*reduce)(std::string_view);
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"fr-v000001", forNames, "fr"},
+      {"fr-CA-v123456", forNames, "fr_CA"},
+      {"en-x-a1", forNames, "en"},
+      {"sr-Latn-RS-v12345", forNames, "sr_Latn_RS"},
+      {"ca-ES-valencia", forNames, "ca_ES"},  // ICU has no data of its own for it
+      {"en_US_POSIX", forNames, "en_US_POSIX"},
+      {"de-u-ca-japanese-hc-h23-nu-arab-x-q", forPatterns, "de@calendar=japanese;hours=h23;numbers=arab"},
+      {"de-u-ca-xyz-hc-h99", forPatterns, "de@calendar=zzzz;hours=zzzz"},
+      {"ar-EG-u-nu-latn-x-y", forNumbers, "ar_EG@numbers=latn"},
+      {"ar@numbers=native", forNumbers, "ar@numbers=native"},
+      {"ar-u-nu-xyz", forNumbers, "ar@numbers=zzzz"},
+      {"ja-u-ca-japanese", forNumbers, "ja"},
+      {"\xff", forNames, "\xff"},
+      {"en-", forNames, "en-"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.reduce(row.identifier), row.expected) << row.identifier;
+}
+
+// What ICU answers for an identifier, by each service the library hands a
+// reduced identifier to.
+struct IcuAnswers {
+  std::string languageName, regionName, hourPattern, numberingSystem, number;
+  friend bool operator==(const IcuAnswers&, const IcuAnswers&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const IcuAnswers& a) {
+    return out << a.languageName << " | " << a.regionName << " | " << a.hourPattern << " | "
+               << a.numberingSystem << " | " << a.number;
+  }
+};
+
+std::string utf8(const UChar* units, int32_t length) {
+  std::string text;
+  icu::UnicodeString(units, std::max(length, 0)).toUTF8String(text);
+  return text;
+}
+
+IcuAnswers askIcu(const std::string& names, const std::string& patterns, const std::string& numbers) {
+  IcuAnswers answers;
+  UChar buffer[256];
+  UErrorCode status = U_ZERO_ERROR;
+  ULocaleDisplayNames* display = uldn_open(names.c_str(), ULDN_STANDARD_NAMES, &status);
+  answers.languageName = utf8(buffer, uldn_localeDisplayName(display, "de_CH", buffer, 256, &status));
+  answers.regionName = utf8(buffer, uldn_regionDisplayName(display, "419", buffer, 256, &status));
+  uldn_close(display);
+  status = U_ZERO_ERROR;
+  UDateTimePatternGenerator* generator = udatpg_open(patterns.c_str(), &status);
+  const UChar skeleton[] = {'j', 0};
+  answers.hourPattern = utf8(buffer, udatpg_getBestPattern(generator, skeleton, 1, buffer, 256, &status));
+  udatpg_close(generator);
+  status = U_ZERO_ERROR;
+  UNumberingSystem* system = unumsys_open(numbers.c_str(), &status);
+  answers.numberingSystem = U_SUCCESS(status) && system ? unumsys_getName(system) : "(failed)";
+  unumsys_close(system);
+  status = U_ZERO_ERROR;
+  UNumberFormat* format = unum_open(UNUM_DECIMAL, nullptr, 0, numbers.c_str(), nullptr, &status);
+  answers.number = utf8(buffer, unum_formatInt64(format, 1234567, buffer, 256, nullptr, &status));
+  unum_close(format);
+  return answers;
+}
+
+TEST(ReducedIdentifier, ICUAnswersAsForTheIdentifierAsWritten) {
+  const std::vector<std::string> identifiers = {
+      "fr-v000001",       "fr-CA-v123456",       "en-x-a1",           "en-GB-u-ca-buddhist-hc-h11",
+      "ja-u-ca-japanese", "ar-EG-u-nu-latn-x-y", "ar-u-nu-xyz",       "ar-u-nu-native",
+      "de-CH-1996",       "ca-ES-valencia",      "sr-Latn-ME-v98765", "zh-Hant-HK-v12345",
+      "zh-HK-v12345",     "en-US-posix",         "th-u-nu-thai",      "hi-IN-u-hc-h23",
+      "es-419-v23456",    "pt-AO-x-abc",         "yue-Hans-v12345",   "en-AU-u-hc-h99-ca-xyz",
+  };
+  for (const std::string& identifier : identifiers) {
+    const std::string written = icuIdentifier(identifier).value();
+    EXPECT_EQ(askIcu(forNames(identifier), forPatterns(identifier), forNumbers(identifier)),
+              askIcu(written, written, written))
+        << identifier;
+  }
+}
+
+}  // namespace
+}  // namespace tongwell::platform::internal

@@ -1,0 +1,35 @@
+// The commands and their options as data, read from the parser of every
+// command, for the manual page and the completion scripts.
+#ifndef TONGWELL_TOOL_COMMANDTABLE_H_
+#define TONGWELL_TOOL_COMMANDTABLE_H_
+
+#include <string>
+#include <vector>
+
+namespace tongwell::tool {
+
+struct OptionEntry {
+  std::string name;       // "--threshold", or "LANG" for a positional
+  std::string valueName;  // "all|minimum|popular|N"; empty for a flag
+  std::string description;
+  std::vector<std::string> named;  // the named values ("all", "minimum", ...)
+  bool positional = false;
+  bool required = false;
+  bool repeated = false;  // a positional that takes several values
+};
+
+struct CommandEntry {
+  std::string name;
+  std::string summary;
+  std::vector<OptionEntry> options;  // positionals first, --help left out
+};
+
+// Every command, in name order.
+std::vector<CommandEntry> commandTable();
+
+// The options that every command takes (--text, --pretty, ...).
+std::vector<OptionEntry> globalOptions();
+
+}  // namespace tongwell::tool
+
+#endif  // TONGWELL_TOOL_COMMANDTABLE_H_

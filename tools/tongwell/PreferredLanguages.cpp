@@ -1,0 +1,54 @@
+#include "PreferredLanguages.h"
+
+#include <tongwell/Negotiation.h>
+
+#include "platform/Services.h"
+
+namespace tongwell::tool {
+namespace {
+
+// The ranges of an Accept-Language value, highest weight first; the wildcard
+// names no language and is left out.
+std::vector<std::string> rangesOf(std::string_view header) {
+  std::vector<std::string> languages;
+  for (const LanguageRange& range : parseAcceptLanguage(header)) {
+    if (range.range != "*") languages.push_back(range.range);
+  }
+  return languages;
+}
+
+}  // namespace
+
+bool isAcceptLanguage(std::string_view text) {
+  if (text.find(';') != std::string_view::npos) return true;
+  for (const std::string& item : splitList(text)) {
+    if (item == "*") return true;
+  }
+  return false;
+}
+
+std::vector<std::string> PreferredOption::get() const {
+  if (const auto header = acceptLanguage->get()) return rangesOf(*header);
+  if (const auto given = preferred->get()) {
+    if (isAcceptLanguage(*given)) return rangesOf(*given);
+    return splitTrimmedList(*given).value_or(std::vector<std::string>());
+  }
+  return platform::services().userPreferredLanguages();
+}
+
+std::shared_ptr<PreferredOption> addPreferredOption(CLI::App& command) {
+  auto holder = std::make_shared<PreferredOption>();
+  holder->preferred = addOptionalString(
+      command, "--preferred",
+      "Preferred languages, most preferred first (comma-separated), or an Accept-Language value "
+      "(\"fr-CH, fr;q=0.9, *;q=0.5\"); default: the user's");
+  holder->preferred->option->type_name("LIST")->check(CLI::Validator(
+      [](std::string& text) { return isAcceptLanguage(text) ? std::string() : listError(text); }, "",
+      "list"));
+  holder->acceptLanguage =
+      addOptionalString(command, "--accept-language", "An HTTP Accept-Language value as the preferences");
+  holder->acceptLanguage->option->type_name("HEADER")->excludes(holder->preferred->option);
+  return holder;
+}
+
+}  // namespace tongwell::tool

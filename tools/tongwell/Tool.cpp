@@ -1,0 +1,299 @@
+#include "Tool.h"
+
+#include <tongwell/Version.h>
+#include <unicode/ulocdata.h>
+#include <unicode/uversion.h>
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+#include <utility>
+
+#include "Arguments.h"
+#include "Examples.h"
+#include "ManPage.h"
+#include "Output.h"
+#include "Suggestions.h"
+
+namespace tongwell::tool {
+namespace {
+
+constexpr const char* kDescription =
+    "Language and region utilities: every library operation as a command, answering one JSON value.";
+
+constexpr const char* kFooter =
+    "Run 'tongwell help COMMAND' for a command's options and an example.\n"
+    "'tongwell batch' answers one request per line of standard input, one JSON value per line.\n"
+    "Exit status: 0 answered, 1 absent answer with --exit-status or a failed write, 2 error of use.";
+
+// The options every command takes, with the output they shape.
+struct GlobalFlag {
+  const char* name;
+  const char* description;
+  bool OutputOptions::*field;
+};
+constexpr GlobalFlag kGlobalFlags[] = {
+    {"--text", "Print a string, or each element of a list, on a line of its own, control characters escaped",
+     &OutputOptions::text},
+    {"--pretty", "Indent the JSON answer", &OutputOptions::pretty},
+    {"--exit-status", "Exit with status 1 when the answer is absent (null)", &OutputOptions::exitStatus},
+    {"--json", "With --version: the versions as one JSON object", &OutputOptions::json},
+};
+
+Evaluation usageError(std::string message) {
+  Evaluation evaluation;
+  evaluation.kind = Evaluation::Kind::UsageError;
+  evaluation.error = std::move(message);
+  return evaluation;
+}
+
+Evaluation shown(std::string text) {
+  Evaluation evaluation;
+  evaluation.kind = Evaluation::Kind::Shown;
+  evaluation.shown = std::move(text);
+  return evaluation;
+}
+
+// A CLI11 message on one line.
+std::string oneLine(std::string message) {
+  std::replace(message.begin(), message.end(), '\n', ' ');
+  while (!message.empty() && message.back() == ' ') message.pop_back();
+  return message;
+}
+
+std::string versionString(const UVersionInfo version) {
+  char text[U_MAX_VERSION_STRING_LENGTH];
+  u_versionToString(version, text);
+  return text;
+}
+
+std::string versionText(bool json) {
+  UVersionInfo icu;
+  u_getVersion(icu);
+  UVersionInfo cldr = {};
+  UErrorCode status = U_ZERO_ERROR;
+  ulocdata_getCLDRVersion(cldr, &status);
+  const std::string cldrText = U_SUCCESS(status) ? versionString(cldr) : "unknown";
+  if (json) {
+    const Json versions = {{"tongwell", versionNumber()}, {"icu", versionString(icu)}, {"cldr", cldrText}};
+    return versions.dump() + "\n";
+  }
+  return versionNumber() + "\nICU " + versionString(icu) + "\nCLDR " + cldrText + "\n";
+}
+
+std::vector<std::string> globalFlagNames() {
+  std::vector<std::string> names = {"--help", "--version"};
+  for (const GlobalFlag& flag : kGlobalFlags) names.emplace_back(flag.name);
+  return names;
+}
+
+std::vector<std::string> commandNames() {
+  std::vector<std::string> names = {"help"};
+  for (const Command* command : sortedCommands()) names.push_back(command->name);
+  return names;
+}
+
+std::string unknownCommand(const std::string& name) {
+  return "unknown command '" + name + "'" + didYouMean(name, commandNames()) + " (see tongwell --help)";
+}
+
+std::string exampleFooter(const Command& command) {
+  const CommandExample* example = exampleFor(command.name);
+  if (example == nullptr) return {};
+  std::string output(example->output);
+  std::string indented;
+  for (size_t start = 0; start <= output.size();) {
+    const size_t end = std::min(output.find('\n', start), output.size());
+    indented += "  " + output.substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  const std::string note =
+      "Every command also takes --text, --pretty and --exit-status (see tongwell --help).\n";
+  return note + "\nExample:\n  $ " + exampleCommandLine(*example) + "\n" + indented;
+}
+
+// The names an unexpected option could have meant: the command's and the global ones.
+std::vector<std::string> optionNames(const CLI::App& command) {
+  std::vector<std::string> names = globalFlagNames();
+  for (const CLI::Option* option : command.get_options()) {
+    for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+  }
+  return names;
+}
+
+// CLI11's message on one line; an unknown option is named with the nearest
+// known one.
+std::string parseErrorMessage(const CLI::ParseError& error, const CLI::App& app, const Command& command) {
+  const std::string help = " (see tongwell help " + command.name + ")";
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) == nullptr) return oneLine(error.what()) + help;
+  const std::vector<std::string> extras = app.remaining();
+  const auto option =
+      std::find_if(extras.begin(), extras.end(), [](const auto& extra) { return extra.starts_with("-"); });
+  if (option == extras.end()) return oneLine(error.what()) + help;
+  const CLI::App* sub = app.get_subcommands().empty() ? &app : app.get_subcommands().front();
+  return "unknown option '" + *option + "' of " + command.name + didYouMean(*option, optionNames(*sub)) +
+         help;
+}
+
+// Shows what an option's value is instead of CLI11's "TEXT": positionals
+// are named already, and string options by what they hold.
+void nameValues(CLI::App& command) {
+  static const std::pair<const char*, const char*> kValueNames[] = {
+      {"display-language", "LANG"}, {"locale", "ID"},      {"bundle", "DIR"},
+      {"subdivision", "CODE"},      {"available", "LIST"}, {"accept-language", "HEADER"},
+      {"default", "LANG"}};
+  for (CLI::Option* option : command.get_options({})) {
+    if (option->get_type_name() != "TEXT") continue;
+    if (option->get_positional()) option->type_name("");
+    for (const auto& [name, value] : kValueNames) {
+      if (option->check_lname(name)) option->type_name(value);
+    }
+  }
+}
+
+}  // namespace
+
+// The parser of some commands, with the actions their setups returned.
+struct CommandLine {
+  std::unique_ptr<CLI::App> app = std::make_unique<CLI::App>(kDescription, "tongwell");
+  OutputOptions output;
+  bool versionAsked = false;    // read before the parser is built; here for help
+  std::vector<Action> actions;  // one a command, in the order given
+
+  explicit CommandLine(const std::vector<const Command*>& commands) {
+    app->get_formatter()->label("SUBCOMMAND", "COMMAND");
+    app->set_help_flag("-h,--help", "Show this help; after a command, that command's help");
+    for (const GlobalFlag& flag : kGlobalFlags)
+      app->add_flag(flag.name, output.*flag.field, flag.description);
+    app->add_flag("-V,--version", versionAsked,
+                  "Print the library's version and the ICU and CLDR versions it answers from");
+    app->require_subcommand(1);
+    app->fallthrough();
+    app->footer(kFooter);
+    for (const Command* command : commands) {
+      CLI::App* sub = app->add_subcommand(command->name, command->summary);
+      sub->group("Commands");
+      sub->footer(exampleFooter(*command));
+      actions.push_back(command->setup(*sub));
+      nameValues(*sub);
+    }
+  }
+};
+
+std::unique_ptr<CLI::App> fullCommandLine() {
+  // The actions stay with the parser: its options write into what they hold.
+  auto line = std::make_shared<CommandLine>(sortedCommands());
+  std::unique_ptr<CLI::App> app = std::move(line->app);
+  app->callback([line] {});
+  return app;
+}
+
+std::string versionNumber() {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(1) << TongwellVersionNumber;
+  return text.str();
+}
+
+Evaluation evaluate(const std::vector<std::string>& arguments) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (!isValidUtf8(arguments[i]))
+      return usageError("argument " + std::to_string(i + 1) + " is not valid UTF-8");
+  }
+  // The options before the command.
+  OutputOptions output;
+  bool help = false;
+  bool version = false;
+  size_t i = 0;
+  for (; i < arguments.size() && arguments[i].starts_with("-"); ++i) {
+    const std::string& argument = arguments[i];
+    const auto flag = std::find_if(std::begin(kGlobalFlags), std::end(kGlobalFlags),
+                                   [&](const GlobalFlag& f) { return argument == f.name; });
+    if (flag != std::end(kGlobalFlags)) {
+      output.*flag->field = true;
+    } else if (argument == "-h" || argument == "--help") {
+      help = true;
+    } else if (argument == "-V" || argument == "--version") {
+      version = true;
+    } else {
+      return usageError("unknown option '" + argument + "'" + didYouMean(argument, globalFlagNames()) +
+                        " (see tongwell --help)");
+    }
+  }
+  if (version) return shown(versionText(output.json));
+  if (i == arguments.size()) {
+    if (help) return shown(fullCommandLine()->help());
+    return usageError("a command is required (see tongwell --help)");
+  }
+
+  std::string name = arguments[i];
+  std::vector<std::string> rest(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+  if (name == "help") {
+    if (rest.empty()) return shown(fullCommandLine()->help());
+    if (rest.size() == 1 && rest.front() == "--man") return shown(manualPage());
+    if (rest.size() > 1) return usageError("help takes one command (see tongwell --help)");
+    name = rest.front();
+    rest = {"--help"};
+  }
+  if (help) rest.emplace_back("--help");
+  const Command* command = findCommand(name);
+  if (command == nullptr) return usageError(unknownCommand(name));
+
+  CommandLine line({command});
+  line.output = output;
+  std::vector<std::string> reversed(rest.rbegin(), rest.rend());
+  reversed.push_back(name);
+  try {
+    line.app->parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    return shown(line.app->help());
+  } catch (const CLI::ParseError& error) {
+    return usageError(parseErrorMessage(error, *line.app, *command));
+  }
+
+  Evaluation evaluation;
+  evaluation.output = line.output;
+  if (command->name == "batch") {
+    evaluation.kind = Evaluation::Kind::Batch;
+    return evaluation;
+  }
+  try {
+    evaluation.answer = line.actions.front()();
+  } catch (const UsageError& error) {
+    return usageError(error.what() + std::string(" (see tongwell help ") + command->name + ")");
+  }
+  evaluation.kind = Evaluation::Kind::Answer;
+  evaluation.printing = command->printing;
+  return evaluation;
+}
+
+Rendering render(const Evaluation& evaluation) {
+  Rendering rendering;
+  switch (evaluation.kind) {
+    case Evaluation::Kind::UsageError:
+      rendering.status = 2;
+      rendering.err = "tongwell: " + evaluation.error + "\n";
+      break;
+    case Evaluation::Kind::Shown:
+      rendering.out = evaluation.shown;
+      break;
+    case Evaluation::Kind::Batch:
+      break;
+    case Evaluation::Kind::Answer: {
+      std::ostringstream out;
+      const Json& answer = evaluation.answer;
+      if (evaluation.printing == Printing::Report && answer.is_string()) {
+        out << answer.get<std::string>();
+      } else if (evaluation.output.text) {
+        printText(out, answer);
+      } else {
+        printJson(out, answer, evaluation.output.pretty);
+      }
+      rendering.out = out.str();
+      rendering.status = evaluation.output.exitStatus && answer.is_null() ? 1 : 0;
+      break;
+    }
+  }
+  return rendering;
+}
+
+}  // namespace tongwell::tool

@@ -1,0 +1,29 @@
+// Commands about the tool itself: batch mode and shell completion.
+#include <memory>
+#include <string>
+
+#include "CommandHelpers.h"
+#include "Completion.h"
+
+namespace tongwell::tool {
+namespace {
+
+// The tool reads the requests itself once this command is chosen; the
+// command is here so that help, the manual page and completion know it.
+const CommandRegistration batch{
+    "batch",
+    "Answer one request per line of standard input (a command line, or a JSON array "
+    "of arguments) with one JSON value per line",
+    [](CLI::App&) { return Action{[] { return Json(); }}; }};
+
+const CommandRegistration completion{
+    "completion", "A completion script for bash or zsh, of every command and option",
+    [](CLI::App& command) {
+      auto shell = std::make_shared<std::string>();
+      command.add_option("SHELL", *shell, "bash or zsh")->required()->check(CLI::IsMember({"bash", "zsh"}));
+      return Action{[=] { return Json(completionScript(*shell)); }};
+    },
+    Printing::Report};
+
+}  // namespace
+}  // namespace tongwell::tool
