@@ -1,0 +1,71 @@
+"""Negotiation and language pickers: the module against the tool, and the
+results as immutable values."""
+
+import pytest
+
+import tongwell as t
+from conftest import as_json
+
+
+def negotiation_json(result):
+    return {"language": result.language, "preference": result.preference,
+            "preferenceIndex": result.preference_index, "kind": result.kind.name.lower()}
+
+
+def ranges_json(ranges):
+    return [{"range": entry.range, "weight": entry.weight} for entry in ranges]
+
+
+def choices_json(choices):
+    return [{"code": c.code, "name": c.name, "endonym": c.endonym, "codeOnly": c.code_only} for c in choices]
+
+
+@pytest.mark.parametrize("call,arguments", [
+    pytest.param(lambda: ranges_json(t.parse_accept_language("fr-CH, fr;q=0.9, en;q=0.8, *;q=0.5")),
+                 ["parse-accept-language", "fr-CH, fr;q=0.9, en;q=0.8, *;q=0.5"], id="parse"),
+    pytest.param(lambda: ranges_json(t.parse_accept_language(";;q=x,")), ["parse-accept-language", ";;q=x,"],
+                 id="parse-malformed"),
+    pytest.param(lambda: negotiation_json(t.negotiate_language(["en", "fr", "de"], ["fr-CH", "en"])),
+                 ["negotiate", "--available", "en,fr,de", "--preferred", "fr-CH,en"], id="negotiate-list"),
+    pytest.param(lambda: negotiation_json(t.negotiate_language(["en-US", "da"], "nb, en;q=0.5",
+                                                               minimum=t.MatchKind.REGION)),
+                 ["negotiate", "--available", "en-US,da", "--accept-language", "nb, en;q=0.5", "--minimum", "region"],
+                 id="negotiate-header"),
+    pytest.param(lambda: negotiation_json(t.negotiate_language(["en", "fr"], ["ja"], default_language="fr")),
+                 ["negotiate", "--available", "en,fr", "--preferred", "ja", "--default", "fr"], id="negotiate-default"),
+    pytest.param(lambda: t.fallback_chain("zh-HK"), ["fallback-chain", "zh-HK"], id="fallback"),
+    pytest.param(lambda: t.fallback_chain("pt-AO"), ["fallback-chain", "pt-AO"], id="fallback-parent"),
+    pytest.param(lambda: t.user_languages(), ["user-languages"], id="user-languages"),
+    pytest.param(lambda: choices_json(t.language_choices(["de-AT", "zh-TW", "zh-CN", "qqq"], display_language="de")),
+                 ["language-choices", "de-AT", "zh-TW", "zh-CN", "qqq", "--display-language", "de"], id="choices"),
+    pytest.param(lambda: t.find_languages("deu", display_language="en"),
+                 ["find-language", "deu", "--display-language", "en"], id="find-code"),
+    pytest.param(lambda: t.find_languages("franz", display_language="de"),
+                 ["find-language", "franz", "--display-language", "de"], id="find-name"),
+])
+def test_negotiation_against_tool(tool, call, arguments):
+    assert as_json(call()) == tool(arguments)
+
+
+def test_results_are_immutable_values():
+    result = t.negotiate_language(["en", "fr"], "fr-CA")
+    assert (result.language, result.kind) == ("fr", t.MatchKind.REGION)
+    assert result == t.negotiate_language(["en", "fr"], ["fr-CA"])
+    with pytest.raises(AttributeError):
+        result.language = "en"
+    entry = t.parse_accept_language("de;q=0.5")[0]
+    with pytest.raises(AttributeError):
+        entry.weight = 1.0
+    assert issubclass(t.MatchKind, int)
+
+
+@pytest.mark.parametrize("call", [
+    lambda: t.negotiate_language("en", ["fr"]),
+    lambda: t.negotiate_language(["en"], None),
+    lambda: t.negotiate_language(["en"], ["fr"], minimum=17),
+    lambda: t.parse_accept_language(None),
+    lambda: t.find_languages(b"de"),
+])
+def test_negotiation_wrong_arguments(call):
+    with pytest.raises((TypeError, ValueError)):
+        call()
