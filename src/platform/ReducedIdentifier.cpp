@@ -7,9 +7,11 @@
 #include <unicode/ures.h>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_set>
 
+#include "platform/Facilities.h"
 #include "platform/IcuHandles.h"
 #include "platform/IcuIdentifier.h"
 #include "platform/Services.h"
@@ -111,8 +113,10 @@ std::string withoutVariants(const std::string& base) {
 
 }  // namespace
 
-std::string reducedIcuIdentifier(std::string_view identifier,
-                                 std::initializer_list<std::string_view> keptKeywords) {
+namespace {
+
+std::string computedReducedIdentifier(std::string_view identifier,
+                                      std::initializer_list<std::string_view> keptKeywords) {
   const std::optional<std::string> icu = icuIdentifier(identifier);
   if (!icu) return std::string(identifier);
   char buffer[kIdentifierCapacity];
@@ -132,6 +136,46 @@ std::string reducedIcuIdentifier(std::string_view identifier,
     separator = ';';
   }
   return result;
+}
+
+}  // namespace
+
+// The reductions made so far, by identifier and kept keywords, shared by
+// every thread and made once, never destroyed. A reduction depends only on
+// its arguments and ICU's data, so a kept one is the one that would be
+// computed; the bound keeps memory flat whatever identifiers callers pass.
+class Reductions {
+ public:
+  std::optional<std::string> find(const std::string& key) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    return entries_.find(key);
+  }
+  void insert(const std::string& key, const std::string& reduced) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    entries_.insert(key, reduced);
+  }
+
+ private:
+  static constexpr size_t kCapacity = 1024;
+  std::mutex lock_;
+  SizeLimitedCache<std::string, std::string> entries_{kCapacity};
+};
+
+std::string reducedIcuIdentifier(std::string_view identifier,
+                                 std::initializer_list<std::string_view> keptKeywords) {
+  static Reductions* const reductions = new Reductions;
+  // Longer text, and text with a NUL (which also keeps the keys below apart),
+  // is refused by the identifier rule and comes back unchanged.
+  if (identifier.size() >= static_cast<size_t>(kIdentifierCapacity) ||
+      identifier.find('\0') != std::string_view::npos) {
+    return std::string(identifier);
+  }
+  std::string key(identifier);
+  for (std::string_view kept : keptKeywords) (key += '\0') += kept;
+  if (std::optional<std::string> known = reductions->find(key)) return std::move(*known);
+  std::string reduced = computedReducedIdentifier(identifier, keptKeywords);
+  reductions->insert(key, reduced);
+  return reduced;
 }
 
 }  // namespace tongwell::platform::internal
