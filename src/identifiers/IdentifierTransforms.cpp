@@ -33,10 +33,10 @@ OptionalString internal::baseLanguageFromLanguage(StringArg language) {
 
 OptionalString internal::scriptCodeFromLanguage(StringArg language) {
   if (isEmpty(language)) return std::nullopt;
+  // The expansion is ICU's own writing, or the argument unchanged when ICU
+  // could not expand it; its script is read in place.
   const OptionalString expanded = internal::addLikelySubtagsForLocaleIdentifier(language);
-  std::optional<std::string> script = platform::services().componentsFromIdentifier(*expanded).script;
-  if (isEmpty(script)) return std::nullopt;
-  return script;
+  return internal::writtenScriptOfIdentifier(*expanded);
 }
 
 OptionalString internal::languageFromLanguage(StringArg language, StringArg region) {

@@ -64,6 +64,16 @@ OptionalString minimizeSubtagsForLocaleIdentifier(StringArg identifier) {
   return withRegion(minimized, *region);
 }
 
+OptionalString writtenScriptOfIdentifier(std::string_view identifier) {
+  if (!platform::isIcuIdentifier(identifier)) return std::nullopt;
+  const std::string text(identifier);
+  char script[ULOC_SCRIPT_CAPACITY];
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length = uloc_getScript(text.c_str(), script, ULOC_SCRIPT_CAPACITY, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || length <= 0) return std::nullopt;
+  return std::string(script, static_cast<size_t>(length));
+}
+
 std::string parentLocaleIdentifierForIdentifier(StringArg identifier) {
   static constexpr const char* kRoot = "root";
   if (!identifier || !platform::isIcuIdentifier(*identifier)) return kRoot;

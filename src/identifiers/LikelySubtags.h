@@ -9,6 +9,7 @@
 #define TONGWELL_IDENTIFIERS_LIKELYSUBTAGS_H_
 
 #include <string>
+#include <string_view>
 
 #include "platform/Services.h"
 #include "tongwell/types.h"
@@ -28,6 +29,10 @@ OptionalString addLikelySubtagsForLocaleIdentifier(StringArg identifier);
 // was given (en_Latn_US -> "en_US", sr_Latn_RS -> "sr_Latn_RS"). The minimized
 // form falls back to the argument when ICU fails; absent for absent.
 OptionalString minimizeSubtagsForLocaleIdentifier(StringArg identifier);
+
+// The script subtag written in an identifier ("Hant" for "zh_Hant_TW");
+// absent when none is written or the text may not reach ICU.
+OptionalString writtenScriptOfIdentifier(std::string_view identifier);
 
 // The parent of an identifier in hyphen form (en-AU -> "en-001", nb -> "no").
 // "root" when the platform reports a failure, when the parent equals the
