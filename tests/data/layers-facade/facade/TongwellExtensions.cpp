@@ -1,0 +1,2 @@
+// The facade's source, which makes tongwell/TongwellExtensions.h the facade's.
+#include "tongwell/TongwellExtensions.h"
