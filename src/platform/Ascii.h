@@ -36,6 +36,9 @@ constexpr bool isSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= 
 // non-ASCII byte.
 constexpr bool isGraph(unsigned char c) { return c > ' ' && c < 0x7f; }
 
+// Whether `c` is an ASCII control character: 0x00-0x1f or DEL (0x7f).
+constexpr bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
 // `c` in lower case when it is an ASCII upper-case letter, else unchanged.
 constexpr char toLower(unsigned char c) { return static_cast<char>(isUpper(c) ? c - 'A' + 'a' : c); }
 
@@ -49,6 +52,15 @@ constexpr bool all(std::string_view text, Predicate predicate) {
     if (!predicate(static_cast<unsigned char>(c))) return false;
   }
   return true;
+}
+
+// `text` without the bytes at either end that satisfy `predicate`
+// (`trimmed(" a b ", isSpace)` is "a b"); a view into `text`.
+template <typename Predicate>
+constexpr std::string_view trimmed(std::string_view text, Predicate predicate) {
+  while (!text.empty() && predicate(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && predicate(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
 }
 
 // `text` with its ASCII letters in lower case.
