@@ -1,0 +1,80 @@
+#include "platform/LanguageTag.h"
+
+#include <unicode/bytestream.h>
+#include <unicode/strenum.h>
+
+#include <memory>
+#include <utility>
+
+#include "platform/IcuIdentifier.h"
+
+namespace tongwell::platform {
+namespace {
+
+constexpr std::string_view kUndetermined = "und";
+
+std::map<std::string, std::string> keywordsOf(const icu::Locale& locale) {
+  std::map<std::string, std::string> result;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::StringEnumeration> keywords(locale.createKeywords(status));
+  if (U_FAILURE(status) || !keywords) return result;
+  while (const char* key = keywords->next(nullptr, status)) {
+    std::string value;
+    icu::StringByteSink<std::string> sink(&value);
+    locale.getKeywordValue(key, sink, status);
+    if (U_SUCCESS(status)) result.emplace(key, std::move(value));
+    status = U_ZERO_ERROR;
+  }
+  return result;
+}
+
+void appendSubtag(std::string& text, std::string_view subtag) {
+  if (subtag.empty()) return;
+  if (!text.empty()) text += '-';
+  text += subtag;
+}
+
+}  // namespace
+
+std::optional<LanguageTag> LanguageTag::parse(std::string_view identifier) {
+  const bool writesUndetermined = internal::writesUndeterminedLanguage(identifier);
+  if (const icu::Locale* known = internal::knownLocale(identifier))
+    return LanguageTag(known, std::nullopt, writesUndetermined);
+  std::optional<icu::Locale> parsed = internal::icuLocale(identifier);
+  if (!parsed) return std::nullopt;
+  return LanguageTag(nullptr, std::move(parsed), writesUndetermined);
+}
+
+LanguageTag::LanguageTag(const icu::Locale* known, std::optional<icu::Locale> parsed, bool writesUndetermined)
+    : known_(known), parsed_(std::move(parsed)), writesUndetermined_(writesUndetermined) {
+  const icu::Locale& locale = this->locale();
+  const std::string_view language = this->language();
+  hyphenForm_ = language.empty() ? kUndetermined : language;
+  appendSubtag(hyphenForm_, locale.getScript());
+  appendSubtag(hyphenForm_, locale.getCountry());
+  for (std::string_view variant : variants()) appendSubtag(hyphenForm_, variant);
+  keywords_ = keywordsOf(locale);
+}
+
+std::string_view LanguageTag::language() const {
+  const std::string_view language = locale().getLanguage();
+  return language.empty() && writesUndetermined_ ? kUndetermined : language;
+}
+
+std::vector<std::string_view> LanguageTag::variants() const {
+  std::vector<std::string_view> result;
+  std::string_view rest = locale().getVariant();
+  while (!rest.empty()) {
+    const size_t end = rest.find('_');
+    result.push_back(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  return result;
+}
+
+std::optional<std::string_view> LanguageTag::written(const char* part) {
+  if (*part == '\0') return std::nullopt;
+  return part;
+}
+
+}  // namespace tongwell::platform
