@@ -7,28 +7,41 @@
 #include "identifiers/LikelySubtags.h"
 #include "identifiers/Normalization.h"
 #include "platform/IcuText.h"
+#include "platform/LanguageTag.h"
 #include "platform/Services.h"
 
 namespace tongwell {
 namespace {
 
-bool isEmpty(const std::optional<std::string>& subtag) { return !subtag || subtag->empty(); }
-
 bool isEmpty(StringArg text) { return !text || text->empty(); }
+
+std::optional<std::string> copied(std::optional<std::string_view> subtag) {
+  if (!subtag) return std::nullopt;
+  return std::string(*subtag);
+}
+
+// The subtags of `identifier` for the platform to compose an identifier
+// from; none when it does not parse.
+platform::Components componentsOf(std::string_view identifier) {
+  const std::optional<platform::LanguageTag> tag = platform::LanguageTag::parse(identifier);
+  if (!tag) return {};
+  return {std::string(tag->language()), copied(tag->script()), copied(tag->region()), copied(tag->variant()),
+          tag->keywords()};
+}
 
 }  // namespace
 
 OptionalString internal::baseLanguageFromLanguage(StringArg language) {
   if (isEmpty(language)) return language ? OptionalString(std::string(*language)) : std::nullopt;
   // A bare language is its own base language, kept exactly as written.
-  const Locale locale(*language);
-  if (isEmpty(locale.regionCode()) && isEmpty(locale.scriptCode())) return std::string(*language);
+  const std::optional<platform::LanguageTag> tag = platform::LanguageTag::parse(*language);
+  if (!tag || (!tag->region() && !tag->script())) return std::string(*language);
 
-  const platform::Services& platform = platform::services();
   const OptionalString expanded = internal::addLikelySubtagsForLocaleIdentifier(language);
-  platform::Components components = platform.componentsFromIdentifier(*expanded);
+  platform::Components components = componentsOf(*expanded);
   components.region.reset();
-  return internal::normalizedLanguageIdentifierFromString(platform.identifierFromComponents(components));
+  return internal::normalizedLanguageIdentifierFromString(
+      platform::services().identifierFromComponents(components));
 }
 
 OptionalString internal::scriptCodeFromLanguage(StringArg language) {
@@ -44,11 +57,11 @@ OptionalString internal::languageFromLanguage(StringArg language, StringArg regi
   if (isEmpty(language) || isEmpty(region) || !platform::isIcuIdentifier(*language)) {
     return language ? OptionalString(std::string(*language)) : std::nullopt;
   }
-  const platform::Services& platform = platform::services();
   const OptionalString base = baseLanguageFromLanguage(language);
-  platform::Components components = platform.componentsFromIdentifier(*base);
+  platform::Components components = componentsOf(*base);
   components.region = std::string(*region);
-  return internal::normalizedLanguageIdentifierFromString(platform.identifierFromComponents(components));
+  return internal::normalizedLanguageIdentifierFromString(
+      platform::services().identifierFromComponents(components));
 }
 
 bool internal::isEquivalentTo(const Locale& receiver, const Locale& other) {

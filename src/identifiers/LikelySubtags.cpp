@@ -6,13 +6,15 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/IcuFill.h"
 #include "platform/IcuText.h"
+#include "platform/LanguageTag.h"
 #include "platform/Services.h"
 
 namespace tongwell::internal {
 namespace {
 
-static_assert(kLikelySubtagsCapacity == ULOC_FULLNAME_CAPACITY);
+static_assert(kLikelySubtagsCapacity == platform::kFillCapacity);
 
 using IcuTransform = int32_t (*)(const char*, char*, int32_t, UErrorCode*);
 
@@ -21,15 +23,10 @@ using IcuTransform = int32_t (*)(const char*, char*, int32_t, UErrorCode*);
 std::optional<std::string> transformed(IcuTransform transform, std::string_view identifier) {
   if (!platform::isIcuIdentifier(identifier)) return std::nullopt;
   const std::string text(identifier);
-  char buffer[kLikelySubtagsCapacity];
-  UErrorCode status = U_ZERO_ERROR;
-  const int32_t length = transform(text.c_str(), buffer, kLikelySubtagsCapacity, &status);
-  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return std::nullopt;
-  if (length < 0 || length >= kLikelySubtagsCapacity) return std::nullopt;
-  return std::string(buffer, static_cast<size_t>(length));
+  return platform::icuFilled([&text, transform](char* buffer, int32_t capacity, UErrorCode* status) {
+    return transform(text.c_str(), buffer, capacity, status);
+  });
 }
-
-bool hasRegion(const std::optional<std::string>& region) { return region && !region->empty(); }
 
 // `minimized` with `region` in its region slot. ICU leaves the slot empty
 // ("de__1901") when a variant follows, and keywords ("en@numbers=arab") come
@@ -57,21 +54,19 @@ OptionalString minimizeSubtagsForLocaleIdentifier(StringArg identifier) {
   if (!identifier) return std::nullopt;
   const std::string minimized =
       transformed(uloc_minimizeSubtags, *identifier).value_or(std::string(*identifier));
-  const platform::Services& platform = platform::services();
-  const std::optional<std::string> region = platform.componentsFromIdentifier(*identifier).region;
-  if (!hasRegion(region)) return minimized;
-  if (hasRegion(platform.componentsFromIdentifier(minimized).region)) return minimized;
+  const std::optional<std::string> region = platform::writtenRegion(*identifier);
+  if (!region || platform::writtenRegion(minimized)) return minimized;
   return withRegion(minimized, *region);
 }
 
 OptionalString writtenScriptOfIdentifier(std::string_view identifier) {
   if (!platform::isIcuIdentifier(identifier)) return std::nullopt;
   const std::string text(identifier);
-  char script[ULOC_SCRIPT_CAPACITY];
-  UErrorCode status = U_ZERO_ERROR;
-  const int32_t length = uloc_getScript(text.c_str(), script, ULOC_SCRIPT_CAPACITY, &status);
-  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || length <= 0) return std::nullopt;
-  return std::string(script, static_cast<size_t>(length));
+  return platform::icuFilled(
+      [&text](char* buffer, int32_t capacity, UErrorCode* status) {
+        return uloc_getScript(text.c_str(), buffer, capacity, status);
+      },
+      /*emptyIsAbsent=*/true);
 }
 
 std::string parentLocaleIdentifierForIdentifier(StringArg identifier) {

@@ -10,6 +10,7 @@
 #include "identifiers/IdentifierTransforms.h"
 #include "languages/RelatedLanguages.h"
 #include "platform/Facilities.h"
+#include "platform/LanguageTag.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -25,8 +26,6 @@ const StringList& relatedLanguageKeys() {
   }();
   return keys;
 }
-
-bool hasRegion(const std::optional<std::string>& region) { return region && !region->empty(); }
 
 bool contains(const StringList& list, const std::string& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -44,10 +43,10 @@ StringList internal::relatedLanguagesForLanguage(StringArg language) {
   const std::optional<std::span<const std::string_view>> related = data::findRelatedLanguages(*key);
   if (!related || related->empty()) return {};
 
-  const std::optional<std::string> region = Locale(*language).regionCode();
+  const std::optional<std::string> region = platform::writtenRegion(*language);
   StringList result;
   for (std::string_view relatedLanguage : *related) {
-    if (!hasRegion(region) || hasRegion(Locale(relatedLanguage).regionCode())) {
+    if (!region || platform::writtenRegion(relatedLanguage)) {
       platform::appendUnique(result, std::string(relatedLanguage));
     } else if (OptionalString regional = languageFromLanguage(relatedLanguage, *region)) {
       platform::appendUnique(result, *regional);

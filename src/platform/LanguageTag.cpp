@@ -77,4 +77,10 @@ std::optional<std::string_view> LanguageTag::written(const char* part) {
   return part;
 }
 
+std::optional<std::string> writtenRegion(std::string_view identifier) {
+  const std::optional<LanguageTag> tag = LanguageTag::parse(identifier);
+  if (!tag || !tag->region()) return std::nullopt;
+  return std::string(*tag->region());
+}
+
 }  // namespace tongwell::platform

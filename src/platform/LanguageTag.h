@@ -57,6 +57,10 @@ class LanguageTag {
   std::map<std::string, std::string> keywords_;
 };
 
+// The region written in `identifier` ("TW" for "zh_Hant_TW"); absent when
+// none is written or the identifier does not parse.
+std::optional<std::string> writtenRegion(std::string_view identifier);
+
 }  // namespace tongwell::platform
 
 #endif  // TONGWELL_PLATFORM_LANGUAGETAG_H_
