@@ -46,6 +46,11 @@ TEST(ToolConventionsTest, ErrorsOfUseGoToStandardErrorWithStatusTwo) {
       {"exemplar", "--no-such-option", "ja"},
       {"exemplar", "\xff\xfe"},
       {"exemplar", "ja\xc3"},
+      // Ill-formed UTF-8 that is not merely a bad byte: an overlong "/", a
+      // surrogate, a code point past U+10FFFF.
+      {"exemplar", "\xc0\xaf"},
+      {"exemplar", "\xed\xa0\x80"},
+      {"exemplar", "\xf4\x90\x80\x80"},
   };
   for (const auto& arguments : misuses) {
     const auto result = runTool(arguments);
