@@ -13,21 +13,6 @@ namespace {
 
 constexpr std::string_view kUndetermined = "und";
 
-std::map<std::string, std::string> keywordsOf(const icu::Locale& locale) {
-  std::map<std::string, std::string> result;
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::StringEnumeration> keywords(locale.createKeywords(status));
-  if (U_FAILURE(status) || !keywords) return result;
-  while (const char* key = keywords->next(nullptr, status)) {
-    std::string value;
-    icu::StringByteSink<std::string> sink(&value);
-    locale.getKeywordValue(key, sink, status);
-    if (U_SUCCESS(status)) result.emplace(key, std::move(value));
-    status = U_ZERO_ERROR;
-  }
-  return result;
-}
-
 void appendSubtag(std::string& text, std::string_view subtag) {
   if (subtag.empty()) return;
   if (!text.empty()) text += '-';
@@ -45,15 +30,29 @@ std::optional<LanguageTag> LanguageTag::parse(std::string_view identifier) {
   return LanguageTag(nullptr, std::move(parsed), writesUndetermined);
 }
 
-LanguageTag::LanguageTag(const icu::Locale* known, std::optional<icu::Locale> parsed, bool writesUndetermined)
-    : known_(known), parsed_(std::move(parsed)), writesUndetermined_(writesUndetermined) {
+std::string LanguageTag::hyphenForm() const {
   const icu::Locale& locale = this->locale();
   const std::string_view language = this->language();
-  hyphenForm_ = language.empty() ? kUndetermined : language;
-  appendSubtag(hyphenForm_, locale.getScript());
-  appendSubtag(hyphenForm_, locale.getCountry());
-  for (std::string_view variant : variants()) appendSubtag(hyphenForm_, variant);
-  keywords_ = keywordsOf(locale);
+  std::string text(language.empty() ? kUndetermined : language);
+  appendSubtag(text, locale.getScript());
+  appendSubtag(text, locale.getCountry());
+  for (std::string_view variant : variants()) appendSubtag(text, variant);
+  return text;
+}
+
+std::map<std::string, std::string> LanguageTag::keywords() const {
+  std::map<std::string, std::string> result;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::StringEnumeration> keywords(locale().createKeywords(status));
+  if (U_FAILURE(status) || !keywords) return result;
+  while (const char* key = keywords->next(nullptr, status)) {
+    std::string value;
+    icu::StringByteSink<std::string> sink(&value);
+    locale().getKeywordValue(key, sink, status);
+    if (U_SUCCESS(status)) result.emplace(key, std::move(value));
+    status = U_ZERO_ERROR;
+  }
+  return result;
 }
 
 std::string_view LanguageTag::language() const {

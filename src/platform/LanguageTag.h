@@ -1,5 +1,5 @@
-// A language identifier parsed once: ICU's locale for it, its hyphen form
-// and its subtags, read from what is written (nothing is inferred). Layers
+// A language identifier parsed once: ICU's locale for it, from which its
+// subtags and hyphen form are read as written (nothing is inferred). Layers
 // pass this value to each other instead of parsing the same text again.
 #ifndef TONGWELL_PLATFORM_LANGUAGETAG_H_
 #define TONGWELL_PLATFORM_LANGUAGETAG_H_
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tongwell::platform {
@@ -28,7 +29,7 @@ class LanguageTag {
 
   // The subtags without keywords, joined by "-": "und" for an unwritten
   // language, no empty region slot ("ca-Latn-VALENCIA"), ICU's case.
-  const std::string& hyphenForm() const { return hyphenForm_; }
+  std::string hyphenForm() const;
 
   // The language subtag in lower case; "und" when written so, though ICU
   // leaves it out; empty when no language is written ("_US").
@@ -42,10 +43,11 @@ class LanguageTag {
   // The variants one by one; empty when none is written.
   std::vector<std::string_view> variants() const;
   // The keywords ("numbers" -> "arab"), from "@" keywords or a "-u-" extension.
-  const std::map<std::string, std::string>& keywords() const { return keywords_; }
+  std::map<std::string, std::string> keywords() const;
 
  private:
-  LanguageTag(const icu::Locale* known, std::optional<icu::Locale> parsed, bool writesUndetermined);
+  LanguageTag(const icu::Locale* known, std::optional<icu::Locale> parsed, bool writesUndetermined)
+      : known_(known), parsed_(std::move(parsed)), writesUndetermined_(writesUndetermined) {}
 
   static std::optional<std::string_view> written(const char* part);
 
@@ -53,8 +55,6 @@ class LanguageTag {
   const icu::Locale* known_ = nullptr;
   std::optional<icu::Locale> parsed_;
   bool writesUndetermined_ = false;
-  std::string hyphenForm_;
-  std::map<std::string, std::string> keywords_;
 };
 
 // The region written in `identifier` ("TW" for "zh_Hant_TW"); absent when
