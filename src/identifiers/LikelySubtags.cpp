@@ -2,11 +2,11 @@
 
 #include <unicode/uloc.h>
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "platform/IcuFill.h"
+#include "platform/IcuIdentifier.h"
 #include "platform/IcuText.h"
 #include "platform/LanguageTag.h"
 #include "platform/Services.h"
@@ -79,8 +79,8 @@ std::string parentLocaleIdentifierForIdentifier(StringArg identifier) {
       platform::services().parentLocaleIdentifier(text.c_str(), buffer, kLikelySubtagsCapacity, &status);
   if (platform::failed(status) || length < 0 || length >= kLikelySubtagsCapacity) return kRoot;
   if (buffer[length] != '\0') return kRoot;
-  std::string parent(buffer, static_cast<size_t>(length));
-  std::replace(parent.begin(), parent.end(), '_', '-');
+  const std::string parent =
+      platform::internal::replaceAll(std::string(buffer, static_cast<size_t>(length)), '_', '-');
   if (parent == text) return kRoot;
   return parent;
 }
