@@ -1,6 +1,7 @@
 // A language identifier parsed once: ICU's locale for it, from which its
-// subtags and hyphen form are read as written (nothing is inferred). Layers
-// pass this value to each other instead of parsing the same text again.
+// subtags and hyphen form are read as written (nothing is inferred). Code
+// that needs a subtag reads it from this value instead of parsing the text
+// again.
 #ifndef TONGWELL_PLATFORM_LANGUAGETAG_H_
 #define TONGWELL_PLATFORM_LANGUAGETAG_H_
 
