@@ -1,0 +1,2 @@
+// The spoken-language table, named like the regions component below.
+#include "data/SpokenLanguages.h"
