@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 
 namespace tongwell::fuzz {
 
@@ -130,7 +131,7 @@ inline const std::string& isolateFromMachineSettings() {
 // input: the user's and the system's languages, the host application's
 // localizations, the device capability and the random source. Unset answers
 // stay real.
-class InputServices : public platform::Services {
+class InputServices : public testing::PassThroughServices {
  public:
   std::optional<std::vector<std::string>> preferredLanguages;
   std::optional<std::vector<std::string>> systemLanguages;
@@ -139,16 +140,17 @@ class InputServices : public platform::Services {
   std::vector<uint8_t> randomBytes;
 
   std::vector<std::string> userPreferredLanguages() const override {
-    return preferredLanguages ? *preferredLanguages : Services::userPreferredLanguages();
+    return preferredLanguages ? *preferredLanguages : PassThroughServices::userPreferredLanguages();
   }
   std::vector<std::string> platformSystemLanguages() const override {
-    return systemLanguages ? *systemLanguages : Services::platformSystemLanguages();
+    return systemLanguages ? *systemLanguages : PassThroughServices::platformSystemLanguages();
   }
   std::vector<std::string> mainBundlePreferredLocalizations() const override {
-    return mainBundleLocalizations ? *mainBundleLocalizations : Services::mainBundlePreferredLocalizations();
+    return mainBundleLocalizations ? *mainBundleLocalizations
+                                   : PassThroughServices::mainBundlePreferredLocalizations();
   }
-  bool deviceCapability(std::string_view name) const override {
-    return capability ? *capability : Services::deviceCapability(name);
+  bool fixedDeviceCapability(std::string_view name) const override {
+    return capability ? *capability : PassThroughServices::fixedDeviceCapability(name);
   }
   // Draws come from the input, in turn, so that a finding replays exactly.
   // Fault messages are formatted but go nowhere, so that a run does not

@@ -1,12 +1,10 @@
 #include "identifiers/Normalization.h"
 
 #include <algorithm>
-#include <mutex>
 #include <string>
 #include <utility>
 
 #include "data/LanguageCodeExceptions.h"
-#include "platform/Facilities.h"
 #include "platform/Services.h"
 
 namespace tongwell::internal {
@@ -24,7 +22,8 @@ std::optional<std::string_view> supportedLanguageExemplar(std::string_view langu
 
 namespace {
 
-// The normalized form of an identifier that is not a supported key.
+// The normalized form of an identifier that is not a supported key. The
+// platform keeps its canonical forms, so nothing here needs keeping.
 std::string normalizedUnsupported(std::string_view identifier) {
   // Canonicalize first, even when the exception table then answers from the
   // argument as received.
@@ -35,35 +34,12 @@ std::string normalizedUnsupported(std::string_view identifier) {
   return *canonical;
 }
 
-// The real platform's answers depend on ICU's data and the identifier
-// alone, so the last kNormalizationMemo of them are kept: canonicalizing
-// costs ICU a scan of its language table.
-constexpr size_t kNormalizationMemo = 1024;
-// Longer identifiers are rare and not kept, which bounds the memo's memory.
-constexpr size_t kMemoizedLength = 32;
-
-std::string memoizedNormalizedUnsupported(std::string_view identifier) {
-  if (!platform::realServicesInstalled() || identifier.size() > kMemoizedLength)
-    return normalizedUnsupported(identifier);
-  static std::mutex mutex;
-  static auto* const memo = new platform::SizeLimitedCache<std::string, std::string>(kNormalizationMemo);
-  std::string key(identifier);
-  {
-    const std::lock_guard lock(mutex);
-    if (std::optional<std::string> known = memo->find(key)) return std::move(*known);
-  }
-  std::string normalized = normalizedUnsupported(identifier);
-  const std::lock_guard lock(mutex);
-  memo->insert(key, normalized);
-  return normalized;
-}
-
 }  // namespace
 
 OptionalString normalizedLanguageIdentifierFromString(StringArg identifier) {
   if (!identifier) return std::nullopt;
   if (supportedLanguageExemplar(*identifier)) return std::string(*identifier);
-  return memoizedNormalizedUnsupported(*identifier);
+  return normalizedUnsupported(*identifier);
 }
 
 }  // namespace tongwell::internal

@@ -49,13 +49,9 @@ std::optional<std::string> overrideName(const OverrideRow& row, const std::strin
   return std::string(*name);
 }
 
-// A device's capabilities are fixed for the life of the process, so the
-// real platform is asked once.
-bool deviceIsMarigold() {
-  if (!platform::realServicesInstalled()) return platform::services().deviceCapability("marigold");
-  static const bool isMarigold = platform::services().deviceCapability("marigold");
-  return isMarigold;
-}
+// A device's capabilities are fixed for the life of the process; the
+// platform reads them once.
+bool deviceIsMarigold() { return platform::services().fixedDeviceCapability("marigold"); }
 
 OptionalString icuName(const std::string& language, const OptionalString& displayLanguage,
                        DisplayNameContext context, DisplayNameLength length) {

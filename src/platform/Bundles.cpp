@@ -141,15 +141,15 @@ bool usedFallback(UErrorCode status) {
 
 }  // namespace
 
-Bundle Services::platformBundle() const {
+Bundle RealServices::platformBundle() const {
   return Bundle(environmentDirectory("TONGWELL_PLATFORM_BUNDLE").value_or(std::string()));
 }
 
-Bundle Services::libraryBundle() const {
+Bundle RealServices::libraryBundle() const {
   return Bundle(environmentDirectory("TONGWELL_RESOURCE_DIR").value_or(TONGWELL_RESOURCE_DIR));
 }
 
-std::vector<std::string> Services::bundleLocalizations(const Bundle& bundle) const {
+std::vector<std::string> RealServices::bundleLocalizations(const Bundle& bundle) const {
   if (bundle.path().empty()) return availableLocaleIdentifiers();
   const std::shared_ptr<KnownDirectory> directory = knownDirectory(bundle);
   if (!directory || !internal::bundleFilesAreSound(directory->real(), "res_index")) return {};
@@ -170,12 +170,12 @@ std::vector<std::string> Services::bundleLocalizations(const Bundle& bundle) con
   return result;
 }
 
-std::vector<std::string> Services::mainBundlePreferredLocalizations() const {
+std::vector<std::string> RealServices::mainBundlePreferredLocalizations() const {
   return userPreferredLanguages();
 }
 
-std::optional<std::string> Services::bundleLocalizedString(const Bundle& bundle, std::string_view key,
-                                                           std::string_view localization) const {
+std::optional<std::string> RealServices::bundleLocalizedString(const Bundle& bundle, std::string_view key,
+                                                               std::string_view localization) const {
   // An empty path is ICU's own locale data, which needs no check.
   const bool icuData = bundle.path().empty();
   const std::shared_ptr<KnownDirectory> directory = icuData ? nullptr : knownDirectory(bundle);

@@ -23,23 +23,29 @@ uint32_t generatorSeed() noexcept {
 
 }  // namespace
 
-bool Services::deviceCapability(std::string_view name) const {
+bool RealServices::deviceCapability(std::string_view name) const {
   const std::optional<std::vector<std::string>> capabilities =
       internal::storedListOfUserOrHost(kDeviceCapabilitiesKey);
   return capabilities && std::find(capabilities->begin(), capabilities->end(), name) != capabilities->end();
 }
 
-bool Services::faultLogEnabled() const {
+bool RealServices::fixedDeviceCapability(std::string_view name) const {
+  static const std::optional<std::vector<std::string>> capabilities =
+      internal::storedListOfUserOrHost(kDeviceCapabilitiesKey);
+  return capabilities && std::find(capabilities->begin(), capabilities->end(), name) != capabilities->end();
+}
+
+bool RealServices::faultLogEnabled() const {
   // A mask of 0 leaves the mask as it is and only reports it.
   return (setlogmask(0) & LOG_MASK(LOG_CRIT)) != 0;
 }
 
-void Services::faultLog(std::string_view message) const {
+void RealServices::faultLog(std::string_view message) const {
   const std::string text(message);
   syslog(LOG_CRIT, "%s", text.c_str());
 }
 
-uint32_t Services::randomBelow(uint32_t bound) const {
+uint32_t RealServices::randomBelow(uint32_t bound) const {
   if (bound == 0) return 0;
   thread_local std::mt19937 generator{generatorSeed()};
   return std::uniform_int_distribution<uint32_t>(0, bound - 1)(generator);

@@ -30,8 +30,8 @@ struct FormatCloser {
 
 }  // namespace
 
-std::optional<std::string> Services::datePatternFromTemplate(std::string_view skeleton,
-                                                             const Locale& locale) const {
+std::optional<std::string> RealServices::datePatternFromTemplate(std::string_view skeleton,
+                                                                 const Locale& locale) const {
   const icu::UnicodeString pattern = icu::UnicodeString::fromUTF8(skeleton);
   // fromUTF8 turns malformed bytes into U+FFFD; such a skeleton is no skeleton.
   std::string roundTrip;
@@ -59,7 +59,7 @@ std::optional<std::string> Services::datePatternFromTemplate(std::string_view sk
   return result;
 }
 
-std::string Services::formatNumber(int64_t value, const Locale& locale) const {
+std::string RealServices::formatNumber(int64_t value, const Locale& locale) const {
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<UNumberFormat, FormatCloser> format(
       unum_open(UNUM_DECIMAL, nullptr, 0, icuName(locale, {"numbers"}).c_str(), nullptr, &status));

@@ -10,14 +10,13 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
-#include <shared_mutex>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/Ascii.h"
+#include "platform/FindOrBuildCache.h"
 #include "platform/IcuIdentifier.h"
 #include "platform/IcuText.h"
 #include "platform/Services.h"
@@ -43,23 +42,17 @@ std::string likelyScriptFromIcu(const char* language) {
 // The likely script of each language asked for, kept: canonicalization asks
 // for it whenever an identifier writes a script, and ICU's answer depends on
 // its data alone. Languages are read as they come rather than all of ICU's
-// at once, so that a first call pays only for its own; at most
+// at once, so that a first call pays only for its own; the last
 // kKeptLikelyScripts of them are kept (languages are few, and codes of at
 // most eight letters).
 constexpr size_t kKeptLikelyScripts = 1024;
 
 std::string likelyScript(const char* language) {
-  static std::shared_mutex mutex;
-  static auto* const kept = new std::map<std::string, std::string, std::less<>>;
-  const std::string_view wanted(language);
-  {
-    const std::shared_lock lock(mutex);
-    if (auto found = kept->find(wanted); found != kept->end()) return found->second;
-  }
-  std::string script = likelyScriptFromIcu(language);
-  const std::unique_lock lock(mutex);
-  if (kept->size() < kKeptLikelyScripts) kept->try_emplace(std::string(wanted), script);
-  return script;
+  using Kept = FindOrBuildCache<std::string, std::string, StringHash, StringEqual>;
+  static auto* const kept = new Kept(kKeptLikelyScripts);
+  return *kept->findOrBuild(std::string_view(language), [&] {
+    return std::make_shared<const std::string>(likelyScriptFromIcu(language));
+  });
 }
 
 // For each language, the scripts written in ICU's available locales of it
@@ -177,9 +170,7 @@ std::string parentOf(const std::string& id) {
   return truncated.empty() ? "root" : truncated;
 }
 
-}  // namespace
-
-std::optional<std::string> Services::canonicalLanguageIdentifier(std::string_view identifier) const {
+std::optional<std::string> canonicalFromIcu(std::string_view identifier) {
   const std::optional<std::string> id = icuIdentifier(identifier);
   if (!id) return std::nullopt;
   icu::Locale locale = icu::Locale::createCanonical(id->c_str());
@@ -193,7 +184,27 @@ std::optional<std::string> Services::canonicalLanguageIdentifier(std::string_vie
   return tag;
 }
 
-Components Services::componentsFromIdentifier(std::string_view identifier) const {
+// Canonicalizing costs ICU a scan of its language table, and the answer
+// depends on the identifier and ICU's data alone, so the forms of the last
+// kKeptCanonicalForms identifiers asked for are kept: room for the arguments
+// a program normalizes and every language of ICU's territory data, which the
+// region languages canonicalize on every query. Longer identifiers are rare
+// and not kept, which bounds the memory.
+constexpr size_t kKeptCanonicalForms = 2048;
+constexpr size_t kKeptIdentifierLength = 32;
+
+}  // namespace
+
+std::optional<std::string> RealServices::canonicalLanguageIdentifier(std::string_view identifier) const {
+  if (identifier.size() > kKeptIdentifierLength) return canonicalFromIcu(identifier);
+  using Kept = FindOrBuildCache<std::string, std::optional<std::string>, StringHash, StringEqual>;
+  static auto* const kept = new Kept(kKeptCanonicalForms);
+  return *kept->findOrBuild(identifier, [&] {
+    return std::make_shared<const std::optional<std::string>>(canonicalFromIcu(identifier));
+  });
+}
+
+Components RealServices::componentsFromIdentifier(std::string_view identifier) const {
   Components result;
   // A locale that the process keeps parsed is read in place.
   std::optional<icu::Locale> parsed;
@@ -216,7 +227,7 @@ Components Services::componentsFromIdentifier(std::string_view identifier) const
   return result;
 }
 
-std::string Services::identifierFromComponents(const Components& components) const {
+std::string RealServices::identifierFromComponents(const Components& components) const {
   const bool hasScript = components.script && !components.script->empty();
   const bool hasRegion = components.region && !components.region->empty();
   const bool hasVariant = components.variant && !components.variant->empty();
@@ -249,23 +260,23 @@ std::string Services::identifierFromComponents(const Components& components) con
   return result;
 }
 
-std::vector<std::string> Services::isoRegionCodes() const {
+std::vector<std::string> RealServices::isoRegionCodes() const {
   return nullTerminatedList(uloc_getISOCountries());
 }
 
-std::vector<std::string> Services::isoLanguageCodes() const {
+std::vector<std::string> RealServices::isoLanguageCodes() const {
   return nullTerminatedList(uloc_getISOLanguages());
 }
 
-std::vector<std::string> Services::availableLocaleIdentifiers() const {
+std::vector<std::string> RealServices::availableLocaleIdentifiers() const {
   std::vector<std::string> result;
   for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i)
     result.emplace_back(uloc_getAvailable(i));
   return result;
 }
 
-int32_t Services::regionLanguageShares(const char* region, double minimumShare, LanguageShare* entries,
-                                       int32_t capacity, Status* status) const {
+int32_t RealServices::regionLanguageShares(const char* region, double minimumShare, LanguageShare* entries,
+                                           int32_t capacity, Status* status) const {
   if (status == nullptr || failed(*status)) return 0;
   if (!isShareCode(region, sizeof(RegionShare::region)) || capacity < 0) {
     *status = U_ILLEGAL_ARGUMENT_ERROR;
@@ -279,8 +290,8 @@ int32_t Services::regionLanguageShares(const char* region, double minimumShare, 
   return deliverShares(*shares, minimumShare, entries, capacity, status, &LanguageShare::language);
 }
 
-int32_t Services::languageRegionShares(const char* language, double minimumShare, RegionShare* entries,
-                                       int32_t capacity, Status* status) const {
+int32_t RealServices::languageRegionShares(const char* language, double minimumShare, RegionShare* entries,
+                                           int32_t capacity, Status* status) const {
   if (status == nullptr || failed(*status)) return 0;
   if (!isShareCode(language, sizeof(LanguageShare::language)) || capacity < 0) {
     *status = U_ILLEGAL_ARGUMENT_ERROR;
@@ -293,8 +304,8 @@ int32_t Services::languageRegionShares(const char* language, double minimumShare
                        &RegionShare::region);
 }
 
-int32_t Services::parentLocaleIdentifier(const char* identifier, char* buffer, int32_t capacity,
-                                         Status* status) const {
+int32_t RealServices::parentLocaleIdentifier(const char* identifier, char* buffer, int32_t capacity,
+                                             Status* status) const {
   if (status == nullptr || failed(*status)) return 0;
   const size_t length = identifier == nullptr ? 0 : strnlen(identifier, kIdentifierCapacity);
   std::optional<std::string> id;

@@ -93,7 +93,7 @@ std::vector<std::string> environmentLanguages() {
 
 }  // namespace
 
-std::vector<std::string> Services::userPreferredLanguages() const {
+std::vector<std::string> RealServices::userPreferredLanguages() const {
   if (std::vector<std::string> languages = environmentLanguages(); !languages.empty()) return languages;
   // The user's own list, then the host's; an empty list at one level names
   // no language and so leaves the next one to answer.
@@ -102,12 +102,12 @@ std::vector<std::string> Services::userPreferredLanguages() const {
   return {std::string(kBackstopLanguage)};
 }
 
-std::vector<std::string> Services::platformSystemLanguages() const {
+std::vector<std::string> RealServices::platformSystemLanguages() const {
   // Both levels, the user's first, as this list has always been read.
   return internal::storedListOfUserOrHost(kSystemLanguagesKey).value_or(std::vector<std::string>());
 }
 
-std::string Services::platformDeviceLanguage() const {
+std::string RealServices::platformDeviceLanguage() const {
   for (PreferenceLevel level : {PreferenceLevel::kUser, PreferenceLevel::kHost}) {
     if (auto language = internal::storedString(level, kDeviceLanguageKey); language && !language->empty()) {
       return *language;
@@ -116,11 +116,11 @@ std::string Services::platformDeviceLanguage() const {
   return userPreferredLanguages().front();
 }
 
-std::optional<std::vector<std::string>> Services::globalDomainValue(std::string_view key) const {
+std::optional<std::vector<std::string>> RealServices::globalDomainValue(std::string_view key) const {
   return internal::storedList(PreferenceLevel::kUser, key);
 }
 
-std::optional<std::vector<std::string>> Services::globalPreferenceValue(std::string_view key) const {
+std::optional<std::vector<std::string>> RealServices::globalPreferenceValue(std::string_view key) const {
   return internal::storedList(PreferenceLevel::kHost, key);
 }
 

@@ -5,21 +5,20 @@
 namespace tongwell::platform {
 namespace {
 
-const Services& realServices() {
-  static const Services real;
-  return real;
-}
-
 std::atomic<const Services*> installed{nullptr};
 
 }  // namespace
+
+const Services& realServices() {
+  // Never destroyed: threads may still ask it while the process exits.
+  static const Services* const real = new RealServices;
+  return *real;
+}
 
 const Services& services() {
   const Services* replacement = installed.load(std::memory_order_acquire);
   return replacement != nullptr ? *replacement : realServices();
 }
-
-bool realServicesInstalled() { return installed.load(std::memory_order_acquire) == nullptr; }
 
 void setServices(const Services* replacement) { installed.store(replacement, std::memory_order_release); }
 

@@ -1,11 +1,12 @@
-// The platform layer: everything the library asks of the platform's locale
-// service, preferences, matcher, resource bundles, formatters and facilities.
+// The platform layer: everything the library asks of its host and of the
+// platform's locale data (ICU, CLDR data through ICU, the JSON preference
+// store, syslog, the kernel's random source).
 //
-// Services is one narrow interface whose virtual members are the real Linux
-// implementation (ICU, CLDR data through ICU, the JSON preference store,
-// syslog). Tests replace individual answers by deriving from Services and
-// installing the derived object with setServices(); every other subsystem
-// reaches the platform only through services().
+// Services is the seam: an interface that every other subsystem reaches
+// through services(). RealServices is the one real implementation and keeps
+// what it builds from the platform's immutable data; a test installs a fake
+// with setServices(), and since nothing above the seam keeps an answer of the
+// platform, everything the test runs takes the road production takes.
 #ifndef TONGWELL_PLATFORM_SERVICES_H_
 #define TONGWELL_PLATFORM_SERVICES_H_
 
@@ -63,6 +64,10 @@ struct ServedLocalizations {
   bool served = false;
 };
 
+// What the library asks of its host (preferences, bundles, the log, the
+// random source) and of the platform's locale data and formatters. The
+// matching members are the real matcher's (platform/Matcher.cpp) unless an
+// implementation overrides them.
 class Services {
  public:
   virtual ~Services() = default;
@@ -71,22 +76,22 @@ class Services {
 
   // The canonical hyphen-form identifier (en_Latn -> "en", iw -> "he",
   // az_Latn -> "az-Latn"). Absent when the identifier is not well formed.
-  virtual std::optional<std::string> canonicalLanguageIdentifier(std::string_view identifier) const;
+  virtual std::optional<std::string> canonicalLanguageIdentifier(std::string_view identifier) const = 0;
 
   // The subtags and keywords written in an identifier of either form.
-  virtual Components componentsFromIdentifier(std::string_view identifier) const;
+  virtual Components componentsFromIdentifier(std::string_view identifier) const = 0;
 
   // The underscore form of the components, keywords after an at sign.
-  virtual std::string identifierFromComponents(const Components& components) const;
+  virtual std::string identifierFromComponents(const Components& components) const = 0;
 
   // The two-letter region codes.
-  virtual std::vector<std::string> isoRegionCodes() const;
+  virtual std::vector<std::string> isoRegionCodes() const = 0;
 
   // The ISO 639 language codes.
-  virtual std::vector<std::string> isoLanguageCodes() const;
+  virtual std::vector<std::string> isoLanguageCodes() const = 0;
 
   // The underscore identifiers of every locale that the platform offers.
-  virtual std::vector<std::string> availableLocaleIdentifiers() const;
+  virtual std::vector<std::string> availableLocaleIdentifiers() const = 0;
 
   // The languages of `region` whose share reaches `minimumShare`, largest
   // first. Returns the number of such languages and fills at most `capacity`
@@ -95,14 +100,14 @@ class Services {
   // or malformed region, or a capacity smaller than the count, sets a failure;
   // a status that already holds a failure is left alone and 0 returned.
   virtual int32_t regionLanguageShares(const char* region, double minimumShare, LanguageShare* entries,
-                                       int32_t capacity, Status* status) const;
+                                       int32_t capacity, Status* status) const = 0;
 
   // The regions of `language` ("de", "zh_Hant", either separator) whose share
   // reaches `minimumShare`, largest first, in the same two-call form as
   // regionLanguageShares. A language CLDR names no region for counts 0; an
   // empty or malformed one sets a failure.
   virtual int32_t languageRegionShares(const char* language, double minimumShare, RegionShare* entries,
-                                       int32_t capacity, Status* status) const;
+                                       int32_t capacity, Status* status) const = 0;
 
   // Writes the NUL-terminated parent of `identifier` (either separator) into
   // `buffer` and returns its length: the CLDR parent, else the identifier
@@ -111,7 +116,7 @@ class Services {
   // malformed identifier, or a result that does not fit with its NUL, sets a
   // failure; the buffer is never filled with a truncated identifier.
   virtual int32_t parentLocaleIdentifier(const char* identifier, char* buffer, int32_t capacity,
-                                         Status* status) const;
+                                         Status* status) const = 0;
 
   // ---- Preferences ---------------------------------------------------------
 
@@ -119,23 +124,23 @@ class Services {
   // names any: the process's environment (LANGUAGE, LC_ALL, LC_MESSAGES and
   // LANG as gettext reads them, in BCP 47), the stored "FerrowLanguages", or
   // else "en-US". Never empty.
-  virtual std::vector<std::string> userPreferredLanguages() const;
+  virtual std::vector<std::string> userPreferredLanguages() const = 0;
 
   // The system's languages in order (the stored "SystemLanguages", the user's
   // file before the host's); may be empty.
-  virtual std::vector<std::string> platformSystemLanguages() const;
+  virtual std::vector<std::string> platformSystemLanguages() const = 0;
 
   // The device's language (the stored "DeviceLanguage" string, the user's
   // file before the host's; else the first preferred language).
-  virtual std::string platformDeviceLanguage() const;
+  virtual std::string platformDeviceLanguage() const = 0;
 
   // The list stored under `key` in the user's preference file; absent when
   // the file or the value is missing, unreadable, malformed or mistyped.
-  virtual std::optional<std::vector<std::string>> globalDomainValue(std::string_view key) const;
+  virtual std::optional<std::vector<std::string>> globalDomainValue(std::string_view key) const = 0;
 
   // The list stored under `key` for any user on this host: the host's file;
   // absent as for globalDomainValue.
-  virtual std::optional<std::vector<std::string>> globalPreferenceValue(std::string_view key) const;
+  virtual std::optional<std::vector<std::string>> globalPreferenceValue(std::string_view key) const = 0;
 
   // The one candidate that best serves the preferences; absent when none does.
   virtual std::optional<std::string> mostPreferredLanguage(const std::vector<std::string>& candidates,
@@ -162,57 +167,107 @@ class Services {
   // ---- Bundles -------------------------------------------------------------
 
   // The platform's own bundle, whose localizations are the device languages.
-  virtual Bundle platformBundle() const;
+  virtual Bundle platformBundle() const = 0;
 
   // The library's own bundle, its installed resource directory.
-  virtual Bundle libraryBundle() const;
+  virtual Bundle libraryBundle() const = 0;
 
   // The names of a bundle's localizations ("en", "fr", "zh_Hant").
-  virtual std::vector<std::string> bundleLocalizations(const Bundle& bundle) const;
+  virtual std::vector<std::string> bundleLocalizations(const Bundle& bundle) const = 0;
 
   // The host application's localizations in preference order (the user's
   // preferred languages, as this platform has no application bundles).
-  virtual std::vector<std::string> mainBundlePreferredLocalizations() const;
+  virtual std::vector<std::string> mainBundlePreferredLocalizations() const = 0;
 
   // The string for `key` in exactly that localization, never one inherited
   // from a parent; absent when missing. An empty localization means the
   // bundle's best localization for mainBundlePreferredLocalizations().
   virtual std::optional<std::string> bundleLocalizedString(const Bundle& bundle, std::string_view key,
-                                                           std::string_view localization) const;
+                                                           std::string_view localization) const = 0;
 
   // ---- Formatting ------------------------------------------------------------
 
   // The best date pattern for a skeleton such as "j" in the locale; absent
   // when the pattern generator fails.
   virtual std::optional<std::string> datePatternFromTemplate(std::string_view skeleton,
-                                                             const Locale& locale) const;
+                                                             const Locale& locale) const = 0;
 
   // The integer written in the locale's numbering system, without grouping.
-  virtual std::string formatNumber(int64_t value, const Locale& locale) const;
+  virtual std::string formatNumber(int64_t value, const Locale& locale) const = 0;
 
   // ---- Device, logging and facilities ----------------------------------------
 
   // Whether the stored "DeviceCapabilities" list (the user's file before the
   // host's) names the capability.
-  virtual bool deviceCapability(std::string_view name) const;
+  virtual bool deviceCapability(std::string_view name) const = 0;
+
+  // The same answer as the process first found it: a device's capabilities
+  // are fixed for the life of a process, so the real platform reads them
+  // once, for callers that ask on every call.
+  virtual bool fixedDeviceCapability(std::string_view name) const = 0;
 
   // Whether fault-level messages reach the log.
-  virtual bool faultLogEnabled() const;
+  virtual bool faultLogEnabled() const = 0;
 
   // Writes a fault-level message.
-  virtual void faultLog(std::string_view message) const;
+  virtual void faultLog(std::string_view message) const = 0;
 
   // A uniformly distributed integer in [0, bound); 0 for a bound of 0.
-  virtual uint32_t randomBelow(uint32_t bound) const;
+  virtual uint32_t randomBelow(uint32_t bound) const = 0;
+};
+
+// The real platform. Each group of members is defined in the source named
+// beside it; what a member builds from the platform's immutable data is kept
+// there, behind the seam.
+class RealServices final : public Services {
+ public:
+  // LocaleServices.cpp: ICU's identifiers, codes, population shares and parent locales.
+  std::optional<std::string> canonicalLanguageIdentifier(std::string_view identifier) const override;
+  Components componentsFromIdentifier(std::string_view identifier) const override;
+  std::string identifierFromComponents(const Components& components) const override;
+  std::vector<std::string> isoRegionCodes() const override;
+  std::vector<std::string> isoLanguageCodes() const override;
+  std::vector<std::string> availableLocaleIdentifiers() const override;
+  int32_t regionLanguageShares(const char* region, double minimumShare, LanguageShare* entries,
+                               int32_t capacity, Status* status) const override;
+  int32_t languageRegionShares(const char* language, double minimumShare, RegionShare* entries,
+                               int32_t capacity, Status* status) const override;
+  int32_t parentLocaleIdentifier(const char* identifier, char* buffer, int32_t capacity,
+                                 Status* status) const override;
+
+  // Preferences.cpp: the environment and the preference store.
+  std::vector<std::string> userPreferredLanguages() const override;
+  std::vector<std::string> platformSystemLanguages() const override;
+  std::string platformDeviceLanguage() const override;
+  std::optional<std::vector<std::string>> globalDomainValue(std::string_view key) const override;
+  std::optional<std::vector<std::string>> globalPreferenceValue(std::string_view key) const override;
+
+  // Bundles.cpp: ICU resource bundles.
+  Bundle platformBundle() const override;
+  Bundle libraryBundle() const override;
+  std::vector<std::string> bundleLocalizations(const Bundle& bundle) const override;
+  std::vector<std::string> mainBundlePreferredLocalizations() const override;
+  std::optional<std::string> bundleLocalizedString(const Bundle& bundle, std::string_view key,
+                                                   std::string_view localization) const override;
+
+  // Formatting.cpp: ICU's pattern generator and number formatter.
+  std::optional<std::string> datePatternFromTemplate(std::string_view skeleton,
+                                                     const Locale& locale) const override;
+  std::string formatNumber(int64_t value, const Locale& locale) const override;
+
+  // Device.cpp: the preference store, syslog and the random source.
+  bool deviceCapability(std::string_view name) const override;
+  bool fixedDeviceCapability(std::string_view name) const override;
+  bool faultLogEnabled() const override;
+  void faultLog(std::string_view message) const override;
+  uint32_t randomBelow(uint32_t bound) const override;
 };
 
 // The services in effect: the real implementation unless a test installed its own.
 const Services& services();
 
-// Whether services() is the real implementation: no test has installed its
-// own. What the real implementation answers from immutable data may then be
-// kept by its callers.
-bool realServicesInstalled();
+// The real implementation, whatever is installed.
+const Services& realServices();
 
 // Installs `replacement` (not owned; it must outlive its use) or, with
 // nullptr, restores the real implementation.

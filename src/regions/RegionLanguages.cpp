@@ -4,12 +4,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <cstring>
-#include <mutex>
-#include <shared_mutex>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -21,7 +16,6 @@
 #include "platform/IcuText.h"
 #include "platform/Services.h"
 #include "platform/Shares.h"
-#include "platform/SupplementalData.h"
 
 namespace tongwell {
 namespace internal {
@@ -86,82 +80,24 @@ void applyRemoval(const std::optional<data::RegionLanguageEntry>& entry, const T
   });
 }
 
-// The canonical hyphen form of a language of the platform's territory data.
-// Those codes come from ICU's data, which never changes in a process, so the
-// real platform's answer for each is kept: there are a few hundred of them,
-// and canonicalizing one costs ICU a scan of its language table.
-std::optional<std::string> canonicalShareLanguage(const platform::Services& platform,
-                                                  const std::string& code) {
-  const auto canonicalized = [&] {
-    std::optional<std::string> canonical = platform.canonicalLanguageIdentifier(code);
-    if (canonical) std::replace(canonical->begin(), canonical->end(), '_', '-');
-    return canonical;
-  };
-  if (!platform::realServicesInstalled()) return canonicalized();
-  static std::shared_mutex mutex;
-  static auto* const kept = new std::unordered_map<std::string, std::optional<std::string>>;
-  {
-    const std::shared_lock lock(mutex);
-    if (auto found = kept->find(code); found != kept->end()) return found->second;
-  }
-  std::optional<std::string> canonical = canonicalized();
-  const std::unique_lock lock(mutex);
-  kept->try_emplace(code, canonical);
-  return canonical;
-}
-
-using CanonicalShares = std::vector<std::pair<std::string, double>>;
-
-// The languages of a region in ICU's territory data, canonicalized, with
-// their shares, largest first; null for a region without such data or a
-// code that is no region code. Read from the real platform once per region
-// and kept: ICU's data never changes in a process, and there are a few
-// hundred regions.
-const CanonicalShares* keptRegionLanguages(const platform::Services& platform, const std::string& region) {
-  if (!platform::isIcuCode(region)) return nullptr;
-  static std::shared_mutex mutex;
-  static auto* const kept = new std::unordered_map<std::string, CanonicalShares>;
-  {
-    const std::shared_lock lock(mutex);
-    if (auto found = kept->find(region); found != kept->end()) return &found->second;
-  }
-  const std::vector<platform::internal::Share>* shares = platform::internal::languageSharesOfRegion(region);
-  if (shares == nullptr) return nullptr;
-  CanonicalShares languages;
-  for (const auto& [code, share] : *shares) {
-    if (code.size() >= sizeof(platform::LanguageShare::language)) continue;
-    if (std::optional<std::string> canonical = canonicalShareLanguage(platform, code))
-      languages.emplace_back(std::move(*canonical), share);
-  }
-  const std::unique_lock lock(mutex);
-  // Elements of an unordered_map stay where they are when others are added.
-  return &kept->try_emplace(region, std::move(languages)).first->second;
-}
-
 // The platform's languages of `region` that reach the minimum share, in the
-// platform's order and canonicalized. Absent when the count fails; empty when
-// the entries cannot be read.
+// platform's order and canonicalized in hyphen form. Absent when the count
+// fails; empty when the entries cannot be read. The platform keeps the
+// canonical forms of its own codes, so every query asks it afresh.
 std::optional<StringList> platformLanguages(const std::optional<std::string>& region, double minimumShare) {
   if (!region) return std::nullopt;
   const platform::Services& platform = platform::services();
-  if (platform::realServicesInstalled()) {
-    if (const CanonicalShares* kept = keptRegionLanguages(platform, *region)) {
-      StringList languages;
-      for (const auto& [language, share] : *kept) {
-        if (share >= minimumShare) languages.push_back(language);
-      }
-      return languages;
-    }
-  }
   const std::optional<std::vector<platform::LanguageShare>> entries =
       platform::languageSharesOfRegion(*region, minimumShare);
   if (!entries) return std::nullopt;
   StringList languages;
+  languages.reserve(entries->size());
   for (const platform::LanguageShare& entry : *entries) {
     // A code that the platform cannot canonicalize is not an identifier that
     // a caller could use; it is left out rather than handed on malformed.
-    std::optional<std::string> canonical = canonicalShareLanguage(platform, platform::codeOf(entry));
+    std::optional<std::string> canonical = platform.canonicalLanguageIdentifier(platform::codeOf(entry));
     if (!canonical) continue;
+    std::replace(canonical->begin(), canonical->end(), '_', '-');
     languages.push_back(std::move(*canonical));
   }
   return languages;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 
 namespace tongwell::testing {
 
@@ -25,7 +26,7 @@ inline std::vector<std::string> exactMatch(const std::vector<std::string>& avail
   return {available.front()};
 }
 
-class FakeCarouselPlatform : public platform::Services {
+class FakeCarouselPlatform : public testing::PassThroughServices {
  public:
   using Matcher = std::function<std::vector<std::string>(const std::vector<std::string>& available,
                                                          const std::vector<std::string>& preferences)>;

@@ -7,6 +7,7 @@
 
 #include "identifiers/LikelySubtags.h"
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 
 namespace tongwell::internal {
@@ -96,7 +97,7 @@ TEST(ParentLocale, FollowsCldrParentsInHyphenForm) {
 }
 
 // A platform that reports a fixed parent, or a failure, for every identifier.
-class FixedParent : public platform::Services {
+class FixedParent : public testing::PassThroughServices {
  public:
   FixedParent(std::string parent, platform::Status status) : parent_(std::move(parent)), status_(status) {}
 

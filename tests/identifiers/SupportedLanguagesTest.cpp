@@ -4,6 +4,7 @@
 #include <string>
 
 #include "identifiers/Normalization.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -98,7 +99,7 @@ TEST(NormalizationTest, TableKeysExceptionsAndCanonicalForms) {
 
 // A platform whose canonicalization is pinned, to reach the exception rows
 // through the canonical form alone.
-class PinnedCanonicalForm : public platform::Services {
+class PinnedCanonicalForm : public testing::PassThroughServices {
  public:
   std::optional<std::string> canonicalLanguageIdentifier(std::string_view identifier) const override {
     if (identifier == "kashmiri") return "ks";

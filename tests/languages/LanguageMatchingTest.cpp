@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // A matcher that answers each single preference from a fixed table and
 // nothing for a preference it does not know.
-class PinnedMatcher : public platform::Services {
+class PinnedMatcher : public testing::PassThroughServices {
  public:
   explicit PinnedMatcher(std::map<std::string, StringList> answers) : answers_(std::move(answers)) {}
 

@@ -9,6 +9,7 @@
 #include "data/MinimizedLanguages.h"
 #include "languages/SystemLanguages.h"
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -22,7 +23,7 @@ const StringList kDeviceLocalizations = {"en", "de", "ja"};
 // A platform whose matcher answers from two fixed tables, one for the
 // minimized-language vocabulary and one for the device languages (keyed by
 // the first preference), and whose fault log is recorded.
-class PinnedMatcher : public platform::Services {
+class PinnedMatcher : public testing::PassThroughServices {
  public:
   std::map<std::string, std::string> vocabularyChoices;
   std::map<std::string, std::string> deviceChoices;

@@ -7,6 +7,7 @@
 
 #include "data/RelatedLanguages.h"
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 // A matcher that chooses table keys from a fixed map: hi and ur for their
 // regional forms, the Hong Kong key for zh-HK, nothing for anything else.
-class PinnedKeys : public platform::Services {
+class PinnedKeys : public testing::PassThroughServices {
  public:
   mutable std::vector<StringList> candidatesSeen;
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/TemporaryDirectory.h"
 #include "tongwell/Bundle.h"
 
@@ -37,7 +38,7 @@ inline Bundle copyOfBundle(const TemporaryDirectory& directory, const char* comp
 // The real platform, except that the user's global language list is the
 // test's and the running program's own language is English. Counts how often
 // the global list is read.
-class GlobalLanguages : public platform::Services {
+class GlobalLanguages : public testing::PassThroughServices {
  public:
   explicit GlobalLanguages(std::vector<std::string> languages) : languages_(std::move(languages)) {}
 

@@ -12,6 +12,7 @@
 
 #include "languages/SystemLanguages.h"
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 // A platform that counts how often its lists are read and lingers in each
 // read, so that every thread reaches the first call while it is running.
-class CountingPlatform : public platform::Services {
+class CountingPlatform : public testing::PassThroughServices {
  public:
   mutable std::atomic<int> systemReads{0};
   mutable std::atomic<int> localizationReads{0};

@@ -8,6 +8,7 @@
 
 #include "languages/SystemLanguages.h"
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/LQUtilities.h"
 #include "tongwell/TongwellExtensions.h"
@@ -17,7 +18,7 @@ namespace tongwell {
 namespace {
 
 // A platform with fixed preference values and language lists.
-class FixedPlatform : public platform::Services {
+class FixedPlatform : public testing::PassThroughServices {
  public:
   OptionalStringList userValue;
   OptionalStringList hostValue;

@@ -9,6 +9,7 @@
 
 #include "names/LanguageDisplayNames.h"
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -21,14 +22,14 @@ using internal::icuDisplayNameForLanguage;
 
 // Pins the device's capabilities and the host's localizations; the matcher
 // stays real unless a test pins its answer too.
-class FakePlatform : public platform::Services {
+class FakePlatform : public testing::PassThroughServices {
  public:
   bool marigold = false;
   std::vector<std::string> localizations{"en"};
   std::optional<std::vector<std::string>> matcherAnswer;
   mutable int capabilityQueries = 0;
 
-  bool deviceCapability(std::string_view name) const override {
+  bool fixedDeviceCapability(std::string_view name) const override {
     ++capabilityQueries;
     return name == "marigold" && marigold;
   }
@@ -36,7 +37,7 @@ class FakePlatform : public platform::Services {
   std::vector<std::string> preferredLocalizations(
       const std::vector<std::string>& available, const std::vector<std::string>& preferences) const override {
     if (matcherAnswer) return *matcherAnswer;
-    return Services::preferredLocalizations(available, preferences);
+    return PassThroughServices::preferredLocalizations(available, preferences);
   }
 };
 

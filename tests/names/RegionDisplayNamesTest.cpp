@@ -8,6 +8,7 @@
 
 #include "names/RegionDisplayNames.h"
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 using internal::displayNameForRegion;
 
-class FakePlatform : public platform::Services {
+class FakePlatform : public testing::PassThroughServices {
  public:
   std::vector<std::string> localizations{"en"};
   std::vector<std::string> mainBundlePreferredLocalizations() const override { return localizations; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedEnvironment.h"
 #include "support/ScopedServices.h"
 #include "support/TemporaryDirectory.h"
@@ -95,7 +96,7 @@ TEST(Bundles, RelativeAndEmptyEnvironmentDirectoriesAreIgnored) {
 }
 
 // The platform with its fault messages kept.
-class LoggingServices : public Services {
+class LoggingServices : public testing::PassThroughServices {
  public:
   bool faultLogEnabled() const override { return true; }
   void faultLog(std::string_view message) const override { messages.emplace_back(message); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -15,7 +16,7 @@ namespace {
 using testing::ScopedServices;
 
 // Answers every hour-pattern request with one fixed pattern.
-class FixedPattern : public platform::Services {
+class FixedPattern : public testing::PassThroughServices {
  public:
   explicit FixedPattern(std::optional<std::string> pattern) : pattern_(std::move(pattern)) {}
   std::optional<std::string> datePatternFromTemplate(std::string_view skeleton,

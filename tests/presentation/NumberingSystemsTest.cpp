@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -46,7 +47,7 @@ TEST(NumberingSystem, DefaultOrNoKeywordIsResolvedThroughIcu) {
 }
 
 // Builds identifiers that ICU cannot read, so every numbering system fails to open.
-class UnreadableIdentifiers : public platform::Services {
+class UnreadableIdentifiers : public testing::PassThroughServices {
  public:
   std::string identifierFromComponents(const platform::Components&) const override { return "en\xff"; }
 };
@@ -97,12 +98,12 @@ TEST(AvailableNumberingSystems, RealLocales) {
 }
 
 // Records the "numbers" value of every identifier the library builds.
-class RecordingIdentifiers : public platform::Services {
+class RecordingIdentifiers : public testing::PassThroughServices {
  public:
   std::string identifierFromComponents(const platform::Components& components) const override {
     auto numbers = components.keywords.find("numbers");
     probes.push_back(numbers == components.keywords.end() ? "(none)" : numbers->second);
-    return Services::identifierFromComponents(components);
+    return PassThroughServices::identifierFromComponents(components);
   }
   mutable std::vector<std::string> probes;
 };
@@ -151,11 +152,11 @@ TEST(LocalizedStringForNumberingSystem, WritesTheSamplesInTheChosenSystem) {
 }
 
 // Records the locale that the platform is asked to format with.
-class RecordingFormatter : public platform::Services {
+class RecordingFormatter : public testing::PassThroughServices {
  public:
   std::string formatNumber(int64_t value, const Locale& locale) const override {
     formatted.push_back(locale.identifier());
-    return Services::formatNumber(value, locale);
+    return PassThroughServices::formatNumber(value, locale);
   }
   mutable std::vector<std::string> formatted;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -17,7 +18,7 @@ namespace {
 using testing::ScopedServices;
 
 // A platform offering a few locales, counting how often it is asked for them.
-class FewLocales : public platform::Services {
+class FewLocales : public testing::PassThroughServices {
  public:
   std::vector<std::string> availableLocaleIdentifiers() const override {
     ++calls;

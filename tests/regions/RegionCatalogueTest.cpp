@@ -12,6 +12,7 @@
 
 #include "platform/Services.h"
 #include "regions/RegionCatalogue.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -104,7 +105,7 @@ TEST(RegionCatalogueTest, ExemplarRegions) {
 
 // A platform whose region shares of a language are a fixed list for "de_CH"
 // only, recording the queries and able to fail either call.
-class RegionSharesPlatform : public platform::Services {
+class RegionSharesPlatform : public testing::PassThroughServices {
  public:
   std::vector<std::string> delivered = {"CH", "LI", "CH", "DE"};
   bool failCount = false;

@@ -11,6 +11,7 @@
 
 #include "platform/Services.h"
 #include "regions/RegionLanguages.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -21,7 +22,7 @@ using testing::ScopedServices;
 
 // A platform whose region-language shares are a fixed list for DE and unknown
 // elsewhere, that records every share query and can fail either call.
-class SharesPlatform : public platform::Services {
+class SharesPlatform : public testing::PassThroughServices {
  public:
   struct Query {
     std::string region;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -86,7 +87,7 @@ TEST(SpokenLanguagesForLanguages, AddsTheLanguagesOfTheRegionsAfterTheGivenOnes)
 
 // The real platform, counting per region how often the languages of a region
 // are read from the platform (the calls that fill entries, not the counts).
-class CountingShares : public platform::Services {
+class CountingShares : public testing::PassThroughServices {
  public:
   int32_t regionLanguageShares(const char* region, double minimumShare, platform::LanguageShare* entries,
                                int32_t capacity, platform::Status* status) const override {
@@ -94,7 +95,7 @@ class CountingShares : public platform::Services {
       if (std::strcmp(region, "US") == 0) ++unitedStates;
       if (std::strcmp(region, "CA") == 0) ++canada;
     }
-    return Services::regionLanguageShares(region, minimumShare, entries, capacity, status);
+    return PassThroughServices::regionLanguageShares(region, minimumShare, entries, capacity, status);
   }
   mutable std::atomic<int> unitedStates{0};
   mutable std::atomic<int> canada{0};

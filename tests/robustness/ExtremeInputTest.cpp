@@ -13,6 +13,7 @@
 #include "identifiers/LikelySubtags.h"
 #include "identifiers/Normalization.h"
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 
 namespace tongwell {
@@ -141,7 +142,7 @@ TEST(ExtremeInput, MinimizingManyLanguages) {
 
 // The user's and the system's languages pinned, and a random source that
 // always draws the last entry of the pool.
-class PinnedPlatform : public platform::Services {
+class PinnedPlatform : public testing::PassThroughServices {
  public:
   std::vector<std::string> userPreferredLanguages() const override { return {"fr-CA", "en-US"}; }
   std::vector<std::string> platformSystemLanguages() const override { return {"de-DE", "ja"}; }

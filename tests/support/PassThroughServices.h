@@ -96,15 +96,15 @@ class PassThroughServices : public platform::Services {
   }
 
   bool deviceCapability(std::string_view name) const override { return real().deviceCapability(name); }
+  bool fixedDeviceCapability(std::string_view name) const override {
+    return real().fixedDeviceCapability(name);
+  }
   bool faultLogEnabled() const override { return real().faultLogEnabled(); }
   void faultLog(std::string_view message) const override { real().faultLog(message); }
   uint32_t randomBelow(uint32_t bound) const override { return real().randomBelow(bound); }
 
  private:
-  static const platform::Services& real() {
-    static const platform::Services services;
-    return services;
-  }
+  static const platform::Services& real() { return platform::realServices(); }
 };
 
 }  // namespace tongwell::testing

@@ -7,7 +7,7 @@
 namespace tongwell::testing {
 
 // Installs `replacement` on construction and restores the real platform on
-// destruction. Derive a fake from platform::Services and override only the
+// destruction. Derive a fake from PassThroughServices and override only the
 // answers a test pins; the rest stay real.
 class ScopedServices {
  public:
