@@ -20,6 +20,7 @@
 #include "platform/IcuIdentifier.h"
 #include "platform/IcuText.h"
 #include "platform/Services.h"
+#include "platform/Shares.h"
 #include "platform/SupplementalData.h"
 
 namespace tongwell::platform {
@@ -193,6 +194,12 @@ std::optional<std::string> canonicalFromIcu(std::string_view identifier) {
 constexpr size_t kKeptCanonicalForms = 2048;
 constexpr size_t kKeptIdentifierLength = 32;
 
+// Canonicalizing every language of a region on every query would cost more
+// than the rest of the query, so each region's canonical languages with their
+// shares are kept: ICU knows a few hundred regions, and only a region whose
+// shares it can count is kept.
+constexpr size_t kKeptRegions = 512;
+
 }  // namespace
 
 std::optional<std::string> RealServices::canonicalLanguageIdentifier(std::string_view identifier) const {
@@ -302,6 +309,23 @@ int32_t RealServices::languageRegionShares(const char* language, double minimumS
   static const std::vector<internal::Share> none;
   return deliverShares(shares ? *shares : none, minimumShare, entries, capacity, status,
                        &RegionShare::region);
+}
+
+std::optional<std::vector<std::string>> RealServices::canonicalRegionLanguages(std::string_view region,
+                                                                               double minimumShare) const {
+  using Kept = FindOrBuildCache<std::string, std::vector<CanonicalShare>, StringHash, StringEqual>;
+  static auto* const kept = new Kept(kKeptRegions);
+  const Kept::Handle all = kept->findOrBuild(region, [&]() -> Kept::Handle {
+    std::optional<std::vector<CanonicalShare>> shares = canonicalLanguageSharesOfRegion(*this, region, 0.0);
+    if (!shares) return nullptr;
+    return std::make_shared<const std::vector<CanonicalShare>>(std::move(*shares));
+  });
+  if (!all) return std::nullopt;
+  std::vector<std::string> languages;
+  for (const auto& [language, share] : *all) {
+    if (share >= minimumShare) languages.push_back(language);
+  }
+  return languages;
 }
 
 int32_t RealServices::parentLocaleIdentifier(const char* identifier, char* buffer, int32_t capacity,

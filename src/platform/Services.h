@@ -109,6 +109,14 @@ class Services {
   virtual int32_t languageRegionShares(const char* language, double minimumShare, RegionShare* entries,
                                        int32_t capacity, Status* status) const = 0;
 
+  // The languages of `region` whose share reaches `minimumShare`, in canonical
+  // hyphen form, largest share first: what platform::
+  // canonicalLanguageSharesOfRegion composes from regionLanguageShares and
+  // canonicalLanguageIdentifier, which a fake may compose from its own.
+  // Absent when the shares cannot be counted; empty when they cannot be read.
+  virtual std::optional<std::vector<std::string>> canonicalRegionLanguages(std::string_view region,
+                                                                           double minimumShare) const = 0;
+
   // Writes the NUL-terminated parent of `identifier` (either separator) into
   // `buffer` and returns its length: the CLDR parent, else the identifier
   // truncated by one subtag, else "root" (so a bare language and "root" give
@@ -232,6 +240,8 @@ class RealServices final : public Services {
                                int32_t capacity, Status* status) const override;
   int32_t languageRegionShares(const char* language, double minimumShare, RegionShare* entries,
                                int32_t capacity, Status* status) const override;
+  std::optional<std::vector<std::string>> canonicalRegionLanguages(std::string_view region,
+                                                                   double minimumShare) const override;
   int32_t parentLocaleIdentifier(const char* identifier, char* buffer, int32_t capacity,
                                  Status* status) const override;
 

@@ -1,6 +1,8 @@
 #include "platform/Shares.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tongwell::platform {
 namespace {
@@ -11,12 +13,11 @@ using ShareQuery = int32_t (Services::*)(const char*, double, Entry*, int32_t, S
 // Counts, then fills a buffer of exactly the counted size: no region or
 // language has a known upper limit of entries.
 template <typename Entry>
-std::optional<std::vector<Entry>> shares(ShareQuery<Entry> query, std::string_view code,
-                                         double minimumShare) {
+std::optional<std::vector<Entry>> shares(const Services& platform, ShareQuery<Entry> query,
+                                         std::string_view code, double minimumShare) {
   // A code with a NUL inside would reach the services as another code.
   if (code.find('\0') != std::string_view::npos) return std::nullopt;
   const std::string text(code);
-  const Services& platform = services();
   Status status = kSuccess;
   const int32_t count = (platform.*query)(text.c_str(), minimumShare, nullptr, 0, &status);
   if (failed(status)) return std::nullopt;
@@ -34,12 +35,31 @@ std::optional<std::vector<Entry>> shares(ShareQuery<Entry> query, std::string_vi
 
 std::optional<std::vector<LanguageShare>> languageSharesOfRegion(std::string_view region,
                                                                  double minimumShare) {
-  return shares<LanguageShare>(&Services::regionLanguageShares, region, minimumShare);
+  return shares<LanguageShare>(services(), &Services::regionLanguageShares, region, minimumShare);
 }
 
 std::optional<std::vector<RegionShare>> regionSharesOfLanguage(std::string_view language,
                                                                double minimumShare) {
-  return shares<RegionShare>(&Services::languageRegionShares, language, minimumShare);
+  return shares<RegionShare>(services(), &Services::languageRegionShares, language, minimumShare);
+}
+
+std::optional<std::vector<CanonicalShare>> canonicalLanguageSharesOfRegion(const Services& platform,
+                                                                           std::string_view region,
+                                                                           double minimumShare) {
+  const std::optional<std::vector<LanguageShare>> entries =
+      shares(platform, &Services::regionLanguageShares, region, minimumShare);
+  if (!entries) return std::nullopt;
+  std::vector<CanonicalShare> languages;
+  languages.reserve(entries->size());
+  for (const LanguageShare& entry : *entries) {
+    // A code that the platform cannot canonicalize is not an identifier that
+    // a caller could use; it is left out rather than handed on malformed.
+    std::optional<std::string> canonical = platform.canonicalLanguageIdentifier(codeOf(entry));
+    if (!canonical) continue;
+    std::replace(canonical->begin(), canonical->end(), '_', '-');
+    languages.push_back({std::move(*canonical), entry.share});
+  }
+  return languages;
 }
 
 std::string codeOf(const LanguageShare& entry) {

@@ -23,6 +23,20 @@ std::optional<std::vector<LanguageShare>> languageSharesOfRegion(std::string_vie
 std::optional<std::vector<RegionShare>> regionSharesOfLanguage(std::string_view language,
                                                                double minimumShare);
 
+// A language of a region in canonical hyphen form, and its share.
+struct CanonicalShare {
+  std::string language;
+  double share;
+};
+
+// The languages of `region` whose share reaches `minimumShare` as `platform`
+// gives them: its share query, largest first, then its canonical form of
+// each code in hyphen form; a code without one is left out. Absent and empty
+// as for languageSharesOfRegion. The real platform keeps this per region.
+std::optional<std::vector<CanonicalShare>> canonicalLanguageSharesOfRegion(const Services& platform,
+                                                                           std::string_view region,
+                                                                           double minimumShare);
+
 // The NUL-terminated code of an entry as a string.
 std::string codeOf(const LanguageShare& entry);
 std::string codeOf(const RegionShare& entry);

@@ -15,7 +15,6 @@
 #include "platform/Facilities.h"
 #include "platform/IcuText.h"
 #include "platform/Services.h"
-#include "platform/Shares.h"
 
 namespace tongwell {
 namespace internal {
@@ -81,26 +80,11 @@ void applyRemoval(const std::optional<data::RegionLanguageEntry>& entry, const T
 }
 
 // The platform's languages of `region` that reach the minimum share, in the
-// platform's order and canonicalized in hyphen form. Absent when the count
-// fails; empty when the entries cannot be read. The platform keeps the
-// canonical forms of its own codes, so every query asks it afresh.
+// platform's order and canonicalized. Absent when the count fails; empty when
+// the entries cannot be read.
 std::optional<StringList> platformLanguages(const std::optional<std::string>& region, double minimumShare) {
   if (!region) return std::nullopt;
-  const platform::Services& platform = platform::services();
-  const std::optional<std::vector<platform::LanguageShare>> entries =
-      platform::languageSharesOfRegion(*region, minimumShare);
-  if (!entries) return std::nullopt;
-  StringList languages;
-  languages.reserve(entries->size());
-  for (const platform::LanguageShare& entry : *entries) {
-    // A code that the platform cannot canonicalize is not an identifier that
-    // a caller could use; it is left out rather than handed on malformed.
-    std::optional<std::string> canonical = platform.canonicalLanguageIdentifier(platform::codeOf(entry));
-    if (!canonical) continue;
-    std::replace(canonical->begin(), canonical->end(), '_', '-');
-    languages.push_back(std::move(*canonical));
-  }
-  return languages;
+  return platform::services().canonicalRegionLanguages(*region, minimumShare);
 }
 
 std::optional<StringList> wholeRegionLanguages(const std::optional<std::string>& region,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "platform/Shares.h"
 
 namespace tongwell::testing {
 
@@ -39,6 +40,17 @@ class PassThroughServices : public platform::Services {
   int32_t languageRegionShares(const char* language, double minimumShare, platform::RegionShare* entries,
                                int32_t capacity, platform::Status* status) const override {
     return real().languageRegionShares(language, minimumShare, entries, capacity, status);
+  }
+  // Composed from this object's own members, as the real platform composes
+  // the answer it keeps, so that a fake that pins the shares or the canonical
+  // forms has them used.
+  std::optional<std::vector<std::string>> canonicalRegionLanguages(std::string_view region,
+                                                                   double minimumShare) const override {
+    const auto shares = platform::canonicalLanguageSharesOfRegion(*this, region, minimumShare);
+    if (!shares) return std::nullopt;
+    std::vector<std::string> languages;
+    for (const platform::CanonicalShare& share : *shares) languages.push_back(share.language);
+    return languages;
   }
   int32_t parentLocaleIdentifier(const char* identifier, char* buffer, int32_t capacity,
                                  platform::Status* status) const override {
