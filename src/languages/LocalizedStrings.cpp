@@ -7,34 +7,25 @@
 // the global list is seen only by bundles without an entry.
 #include "languages/LocalizedStrings.h"
 
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "languages/SystemLanguages.h"
-#include "platform/Facilities.h"
+#include "platform/FindOrBuildCache.h"
 #include "platform/Services.h"
 
 namespace tongwell {
 namespace {
 
 // Enough for every bundle a process reads; beyond that the entry used least
-// recently is forgotten and chosen again at its next use.
-constexpr size_t kCacheCapacity = 64;
-
-// Bundles are told apart by their resource directory.
-struct PreferredLocalizationCache {
-  std::mutex lock;
-  platform::SizeLimitedCache<std::string, std::string> entries{kCacheCapacity};
-};
-
-PreferredLocalizationCache& sharedPreferredLocalizationCache() {
-  // Made once and never destroyed, so that a call during the process's exit
-  // still finds it.
-  static PreferredLocalizationCache* const cache = new PreferredLocalizationCache;
-  return *cache;
-}
+// recently is forgotten and chosen again at its next use. Bundles are told
+// apart by their resource directory.
+constexpr size_t kKeptBundles = 64;
+using ChosenLocalizations =
+    platform::FindOrBuildCache<std::string, std::string, platform::StringHash, platform::StringEqual>;
 
 // The bundle's localization that best serves the global language list;
 // absent when the platform names none.
@@ -47,16 +38,19 @@ std::optional<std::string> chooseLocalization(const Bundle& bundle) {
   return chosen.front();
 }
 
-// The cached localization of `bundle`, chosen and stored on a miss. The lock
-// covers the whole miss, so two threads never choose for the same bundle at
-// once and no caller sees an entry half made.
+// The kept localization of `bundle`, chosen and kept on a miss. Two threads
+// that miss at once may both choose; the first choice kept is the one every
+// caller gets.
 std::optional<std::string> preferredLocalization(const Bundle& bundle) {
-  PreferredLocalizationCache& cache = sharedPreferredLocalizationCache();
-  const std::lock_guard<std::mutex> guard(cache.lock);
-  if (std::optional<std::string> cached = cache.entries.find(bundle.path())) return cached;
-  std::optional<std::string> chosen = chooseLocalization(bundle);
-  if (chosen) cache.entries.insert(bundle.path(), *chosen);
-  return chosen;
+  // Made once and never destroyed, so that a call during the process's exit
+  // still finds it.
+  static auto* const kept = new ChosenLocalizations(kKeptBundles);
+  const ChosenLocalizations::Handle chosen = kept->findOrBuild(bundle.path(), [&] {
+    std::optional<std::string> localization = chooseLocalization(bundle);
+    return localization ? std::make_shared<const std::string>(std::move(*localization)) : nullptr;
+  });
+  if (!chosen) return std::nullopt;
+  return *chosen;
 }
 
 }  // namespace
@@ -64,8 +58,7 @@ std::optional<std::string> preferredLocalization(const Bundle& bundle) {
 OptionalString internal::localizedStringInDeviceLanguageForKey(const Bundle& receiver, StringArg key) {
   if (!key) return std::nullopt;
   const std::optional<std::string> localization = preferredLocalization(receiver);
-  // The string itself is read outside the lock. Without a localization the
-  // platform makes its own choice.
+  // Without a localization the platform makes its own choice.
   return platform::services().bundleLocalizedString(receiver, *key, localization.value_or(std::string()));
 }
 

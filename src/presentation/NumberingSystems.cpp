@@ -5,8 +5,6 @@
 // a time.
 #include "presentation/NumberingSystems.h"
 
-#include <unicode/unumsys.h>
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -15,7 +13,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/ReducedIdentifier.h"
+#include "platform/NumberingSystemData.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -34,35 +32,7 @@ constexpr std::array<std::string_view, 4> kAllProbes = {"default", "native", "tr
 constexpr int64_t kShortSample = 123;
 constexpr int64_t kFullSample = 1234567890;
 
-// What ICU needs to hear about one numbering system.
-struct SystemInfo {
-  std::optional<std::string> name;
-  bool algorithmic = false;
-  int32_t radix = 0;
-};
-
-// ICU's char* locale functions expect invariant ASCII without NULs.
-bool isInvariantIdentifier(std::string_view identifier) {
-  return std::all_of(identifier.begin(), identifier.end(), [](char c) { return c > 0x20 && c < 0x7f; });
-}
-
-// Opens the numbering system of `identifier`; absent when ICU cannot.
-std::optional<SystemInfo> openSystem(const std::string& identifier) {
-  if (!isInvariantIdentifier(identifier)) return std::nullopt;
-  UErrorCode status = U_ZERO_ERROR;
-  const std::string reduced = platform::internal::reducedIcuIdentifier(identifier, {"numbers"});
-  UNumberingSystem* system = unumsys_open(reduced.c_str(), &status);
-  if (system == nullptr) return std::nullopt;
-  std::optional<SystemInfo> info;
-  if (!U_FAILURE(status)) {
-    info.emplace();
-    if (const char* name = unumsys_getName(system); name != nullptr) info->name.emplace(name);
-    info->algorithmic = unumsys_isAlgorithmic(system);
-    info->radix = unumsys_getRadix(system);
-  }
-  unumsys_close(system);
-  return info;
-}
+using platform::NumberingSystemFacts;
 
 // The receiver's identifier with its "numbers" keyword set to `keyword`.
 std::string identifierWithNumbers(platform::Components components, std::string_view keyword) {
@@ -90,8 +60,8 @@ std::string internal::numberingSystem(const Locale& receiver) {
       keyword->second != kDefaultKeyword) {
     return keyword->second;
   }
-  const std::optional<SystemInfo> system =
-      openSystem(identifierWithNumbers(std::move(components), kDefaultKeyword));
+  const std::optional<NumberingSystemFacts> system =
+      platform::numberingSystemOfLocale(identifierWithNumbers(std::move(components), kDefaultKeyword));
   if (!system || !system->name) return std::string(kFallbackSystem);
   return *system->name;
 }
@@ -107,7 +77,8 @@ StringList internal::availableNumberingSystems(const Locale& receiver) {
     systems.push_back(keyword->second);
   }
   for (std::string_view probe : probesForLanguage(components.language)) {
-    const std::optional<SystemInfo> system = openSystem(identifierWithNumbers(components, probe));
+    const std::optional<NumberingSystemFacts> system =
+        platform::numberingSystemOfLocale(identifierWithNumbers(components, probe));
     if (!system || system->algorithmic || system->radix != 10 || !system->name) continue;
     if (!contains(systems, *system->name)) systems.push_back(*system->name);
   }
