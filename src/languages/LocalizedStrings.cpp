@@ -8,6 +8,7 @@
 #include "languages/LocalizedStrings.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,17 +39,23 @@ std::optional<std::string> chooseLocalization(const Bundle& bundle) {
   return chosen.front();
 }
 
-// The kept localization of `bundle`, chosen and kept on a miss. Two threads
-// that miss at once may both choose; the first choice kept is the one every
-// caller gets.
+// The kept localization of `bundle`, chosen and kept on a miss. Misses take
+// one lock in turn, so that a bundle's localization is chosen once even when
+// threads first ask for it together: the choice reads the preferences, and
+// two choices could differ.
 std::optional<std::string> preferredLocalization(const Bundle& bundle) {
   // Made once and never destroyed, so that a call during the process's exit
-  // still finds it.
+  // still finds them.
   static auto* const kept = new ChosenLocalizations(kKeptBundles);
-  const ChosenLocalizations::Handle chosen = kept->findOrBuild(bundle.path(), [&] {
-    std::optional<std::string> localization = chooseLocalization(bundle);
-    return localization ? std::make_shared<const std::string>(std::move(*localization)) : nullptr;
-  });
+  static auto* const choosing = new std::mutex;
+  ChosenLocalizations::Handle chosen = kept->find(bundle.path());
+  if (!chosen) {
+    const std::lock_guard lock(*choosing);
+    chosen = kept->findOrBuild(bundle.path(), [&] {
+      std::optional<std::string> localization = chooseLocalization(bundle);
+      return localization ? std::make_shared<const std::string>(std::move(*localization)) : nullptr;
+    });
+  }
   if (!chosen) return std::nullopt;
   return *chosen;
 }

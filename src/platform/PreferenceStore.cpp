@@ -9,10 +9,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "platform/Facilities.h"
+#include "platform/FindOrBuildCache.h"
 
 namespace tongwell::platform::internal {
 namespace {
@@ -128,51 +127,71 @@ nlohmann::json parsedDocument(const std::string& content) {
   return nlohmann::json::parse(content, nullptr, /*allow_exceptions=*/false);
 }
 
-// A preference file's bytes and their parse.
-struct ParsedFile {
+// A preference file's bytes, where they were read. A parse is kept for the
+// very bytes it was made from, so it cannot outlive a change of the file.
+struct FileContent {
+  std::string_view path;
+  std::string_view bytes;
+};
+
+struct KeptFileContent {
+  explicit KeptFileContent(const FileContent& content) : path(content.path), bytes(content.bytes) {}
+  std::string path;
   std::string bytes;
-  nlohmann::json document;
 };
 
-// The last parse of each preference file that the process read, shared by
-// all threads and reused only for the same bytes.
-class ParsedFiles {
- public:
-  // The file as it is now; null when it cannot be read.
-  std::shared_ptr<const ParsedFile> parsed(const fs::path& file) {
-    std::optional<std::string> content = readSmallFile(file);
-    if (!content) return nullptr;
-    std::shared_ptr<const ParsedFile> kept;
-    {
-      std::lock_guard lock(mutex_);
-      kept = kept_.find(file.native()).value_or(nullptr);
-    }
-    if (kept && kept->bytes == *content) return kept;
-    nlohmann::json document = parsedDocument(*content);
-    auto fresh = std::make_shared<const ParsedFile>(ParsedFile{std::move(*content), std::move(document)});
-    if (fresh->bytes.size() <= kMaxKeptFileSize) {
-      std::lock_guard lock(mutex_);
-      kept_.insert(file.native(), fresh);
-    }
-    return fresh;
+// Hashes the path and the size only: two contents of one file that have the
+// same size share a bucket and are told apart by their bytes.
+struct FileContentHash {
+  using is_transparent = void;
+  size_t operator()(const FileContent& content) const noexcept {
+    return std::hash<std::string_view>{}(content.path) ^ (content.bytes.size() * 0x9e3779b97f4a7c15u);
   }
-
- private:
-  std::mutex mutex_;
-  SizeLimitedCache<std::string, std::shared_ptr<const ParsedFile>> kept_{kKeptFiles};
+  size_t operator()(const KeptFileContent& content) const noexcept {
+    return (*this)(FileContent{content.path, content.bytes});
+  }
 };
+
+struct FileContentEqual {
+  using is_transparent = void;
+  static FileContent view(const FileContent& content) { return content; }
+  static FileContent view(const KeptFileContent& content) { return {content.path, content.bytes}; }
+  template <typename Left, typename Right>
+  bool operator()(const Left& left, const Right& right) const noexcept {
+    const FileContent a = view(left);
+    const FileContent b = view(right);
+    return a.path == b.path && a.bytes == b.bytes;
+  }
+};
+
+using ParsedFiles = FindOrBuildCache<KeptFileContent, nlohmann::json, FileContentHash, FileContentEqual>;
+
+// The parse of a file's bytes. The parses of the last kKeptFiles contents
+// no larger than kMaxKeptFileSize are kept, shared by every thread.
+std::shared_ptr<const nlohmann::json> parsedContent(const fs::path& file, const std::string& content) {
+  const auto parse = [&] { return std::make_shared<const nlohmann::json>(parsedDocument(content)); };
+  if (content.size() > kMaxKeptFileSize) return parse();
+  static auto* const kept = new ParsedFiles(kKeptFiles);
+  return kept->findOrBuild(FileContent{file.native(), content}, parse);
+}
+
+// The file's parse as the file is now; null when it cannot be read.
+std::shared_ptr<const nlohmann::json> parsedFile(const fs::path& file) {
+  const std::optional<std::string> content = readSmallFile(file);
+  if (!content) return nullptr;
+  return parsedContent(file, *content);
+}
 
 // The level's file as it is now; null when there is none or it cannot be read.
-std::shared_ptr<const ParsedFile> storedFile(PreferenceLevel level) {
+std::shared_ptr<const nlohmann::json> storedFile(PreferenceLevel level) {
   const std::optional<fs::path> file = preferenceFile(level);
   if (!file) return nullptr;
-  static ParsedFiles parsed;
-  return parsed.parsed(*file);
+  return parsedFile(*file);
 }
 
 // The value under `key` of a level's file, or null when there is none.
-const nlohmann::json& storedValue(const std::shared_ptr<const ParsedFile>& file, std::string_view key) {
-  return file ? valueOf(file->document, key) : noValue();
+const nlohmann::json& storedValue(const std::shared_ptr<const nlohmann::json>& file, std::string_view key) {
+  return file ? valueOf(*file, key) : noValue();
 }
 
 bool isUsableString(const nlohmann::json& value) {
@@ -194,7 +213,7 @@ std::optional<fs::path> preferenceFile(PreferenceLevel level) {
 }
 
 std::optional<std::vector<std::string>> storedList(PreferenceLevel level, std::string_view key) {
-  const std::shared_ptr<const ParsedFile> file = storedFile(level);
+  const std::shared_ptr<const nlohmann::json> file = storedFile(level);
   const nlohmann::json& value = storedValue(file, key);
   if (!value.is_array()) return std::nullopt;
   std::vector<std::string> result;
@@ -212,7 +231,7 @@ std::optional<std::vector<std::string>> storedListOfUserOrHost(std::string_view 
 }
 
 std::optional<std::string> storedString(PreferenceLevel level, std::string_view key) {
-  const std::shared_ptr<const ParsedFile> file = storedFile(level);
+  const std::shared_ptr<const nlohmann::json> file = storedFile(level);
   const nlohmann::json& value = storedValue(file, key);
   if (!isUsableString(value)) return std::nullopt;
   return value.get<std::string>();

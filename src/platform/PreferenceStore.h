@@ -6,10 +6,12 @@
 // Every call reads the file's bytes again, so a call sees the file as it is
 // when the call reads it, however it was changed (write, rename, truncation,
 // a shared mapping, a write whose data arrives late). Only the parse is
-// reused: the process keeps the last parse of each file no larger than
-// kMaxKeptFileSize, one immutable value shared by every thread, and reuses
-// it while the file's bytes stay the same. A file that is missing, unreadable, not a regular file, larger
-// than kMaxPreferenceFileSize, not a JSON object, or a value of the wrong type, all read as absent.
+// reused: the process keeps the parses of the last kKeptFiles contents no
+// larger than kMaxKeptFileSize, each an immutable value shared by every
+// thread and reused only for the very bytes it was made from. A file that is
+// missing, unreadable, not a regular file, larger than
+// kMaxPreferenceFileSize, not a JSON object, or a value of the wrong type,
+// all read as absent.
 #ifndef TONGWELL_PLATFORM_PREFERENCESTORE_H_
 #define TONGWELL_PLATFORM_PREFERENCESTORE_H_
 
@@ -32,7 +34,7 @@ inline constexpr size_t kMaxPreferenceFileSize = 1 << 20;
 // The largest preference file whose parse the process keeps.
 inline constexpr size_t kMaxKeptFileSize = 64 << 10;
 
-// How many files' parses the process keeps.
+// How many parses of file contents the process keeps.
 inline constexpr size_t kKeptFiles = 8;
 
 // How long ago a file's status must have changed, when it is read, for what
