@@ -41,6 +41,7 @@
 #include "data/RelatedLanguages.h"
 #include "languages/SystemLanguages.h"
 #include "platform/Facilities.h"
+#include "platform/FindOrBuildCache.h"
 #include "platform/IcuHandles.h"
 #include "platform/IcuIdentifier.h"
 #include "platform/Services.h"
@@ -662,15 +663,13 @@ std::optional<std::string> chooseLocalization(const Bundle& bundle) {
   return chosen.front();
 }
 
-// The library's cache of chosen localizations: a lock and 64 entries by
-// resource directory.
-struct ChosenLocalizations {
-  std::mutex lock;
-  platform::SizeLimitedCache<std::string, std::string> entries{64};
-};
+// The library's cache of chosen localizations: 64 entries by resource
+// directory.
+using ChosenLocalizations =
+    platform::FindOrBuildCache<std::string, std::string, platform::StringHash, platform::StringEqual>;
 
 ChosenLocalizations& keptLocalizations() {
-  static ChosenLocalizations* const cache = new ChosenLocalizations;
+  static ChosenLocalizations* const cache = new ChosenLocalizations(64);
   return *cache;
 }
 
@@ -680,19 +679,16 @@ const Bundle& benchBundle() {
 }
 
 void keepLocalizationOf(const Bundle& bundle) {
-  ChosenLocalizations& cache = keptLocalizations();
-  const std::lock_guard<std::mutex> guard(cache.lock);
-  if (std::optional<std::string> chosen = chooseLocalization(bundle))
-    cache.entries.insert(bundle.path(), *chosen);
+  keptLocalizations().findOrBuild(bundle.path(), [&] {
+    std::optional<std::string> chosen = chooseLocalization(bundle);
+    return chosen ? std::make_shared<const std::string>(std::move(*chosen)) : nullptr;
+  });
 }
 
 void BM_Caches_ChosenLocalization(benchmark::State& state) {
   ChosenLocalizations& cache = keptLocalizations();
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) {
-    const std::lock_guard<std::mutex> guard(cache.lock);
-    benchmark::DoNotOptimize(cache.entries.find(benchBundle().path()));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(cache.find(benchBundle().path()));
   reportHeld(state, "ChosenLocalization");
 }
 BENCHMARK(BM_Caches_ChosenLocalization);
@@ -700,7 +696,11 @@ BENCHMARK(BM_Caches_ChosenLocalization);
 void BM_Caches_ChosenLocalization_Baseline(benchmark::State& state) {
   requireSameAnswers(
       state, std::vector<std::string>{benchBundle().path()},
-      [](const std::string& path) { return keptLocalizations().entries.find(path); },
+      [](const std::string& path) -> std::optional<std::string> {
+        const ChosenLocalizations::Handle kept = keptLocalizations().find(path);
+        if (!kept) return std::nullopt;
+        return *kept;
+      },
       [](const std::string& path) { return chooseLocalization(Bundle(path)); });
   AllocationsPerIteration allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(chooseLocalization(benchBundle()));

@@ -105,7 +105,7 @@ void callEveryOperation() {
 
 // More distinct arguments than each cache keeps, so that every cache ends at
 // its bound: the kept matchers (2,048 entries), names objects (16), the
-// normalization memo (1,024), the locales kept parsed (1,536), the likely
+// canonical forms (2,048), the locales kept parsed (1,536), the likely
 // scripts (1,024) and the languages of every region.
 void fillEveryCache() {
   using namespace tongwell;
@@ -125,7 +125,7 @@ void fillEveryCache() {
                                                     static_cast<DisplayNameContext>(i % 3 + 3)));
   }
   const char* regions[] = {"US", "GB", "FR", "DE", "IN", "BR", "CN"};
-  for (size_t i = 0; i < 1200; ++i) {
+  for (size_t i = 0; i < 2200; ++i) {
     std::string identifier = available[i % available.size()];
     identifier += "_";
     identifier += regions[i / available.size() % 7];

@@ -322,6 +322,7 @@ std::optional<std::vector<std::string>> RealServices::canonicalRegionLanguages(s
   });
   if (!all) return std::nullopt;
   std::vector<std::string> languages;
+  languages.reserve(all->size());
   for (const auto& [language, share] : *all) {
     if (share >= minimumShare) languages.push_back(language);
   }
