@@ -333,5 +333,14 @@ TEST_F(PreferencesTest, DeviceCapabilitiesComeFromTheStore) {
   EXPECT_FALSE(real().deviceCapability("marigold"));
 }
 
+TEST_F(PreferencesTest, FixedCapabilitiesAreThoseFirstRead) {
+  writeHost(R"({"DeviceCapabilities": ["marigold"]})");
+  EXPECT_TRUE(real().fixedDeviceCapability("marigold"));
+  EXPECT_FALSE(real().fixedDeviceCapability("mari"));
+  writeHost(R"({"DeviceCapabilities": []})");
+  EXPECT_TRUE(real().fixedDeviceCapability("marigold"));
+  EXPECT_FALSE(real().deviceCapability("marigold"));
+}
+
 }  // namespace
 }  // namespace tongwell::platform
