@@ -110,10 +110,10 @@ class Services {
                                        int32_t capacity, Status* status) const = 0;
 
   // The languages of `region` whose share reaches `minimumShare`, in canonical
-  // hyphen form, largest share first: what platform::
-  // canonicalLanguageSharesOfRegion composes from regionLanguageShares and
-  // canonicalLanguageIdentifier, which a fake may compose from its own.
-  // Absent when the shares cannot be counted; empty when they cannot be read.
+  // hyphen form, largest share first, as canonicalLanguageSharesOfRegion
+  // (platform/Shares.h) composes them from this object's regionLanguageShares
+  // and canonicalLanguageIdentifier. Absent when the shares cannot be
+  // counted; empty when they cannot be read.
   virtual std::optional<std::vector<std::string>> canonicalRegionLanguages(std::string_view region,
                                                                            double minimumShare) const = 0;
 
