@@ -4,8 +4,9 @@
 /// an explanation of the choice, the fallback chain of a translation
 /// catalogue, and the user's effective preferred languages.
 ///
-/// These are free functions; none throws (an allocation failure ends the
-/// process) and each returns a new value.
+/// These are free functions; none throws and each returns a new value. An
+/// allocation failure gives the empty value: an empty list, or a
+/// default-constructed result.
 #ifndef TONGWELL_NEGOTIATION_H_
 #define TONGWELL_NEGOTIATION_H_
 
@@ -111,7 +112,8 @@ TONGWELL_API std::vector<std::string> fallbackChain(std::string_view language) n
 
 /// The user's effective preferred languages, most preferred first: from the
 /// environment as gettext reads it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
-/// else the stored language list, else "en-US". Never empty.
+/// else the stored language list, else "en-US". Empty only when memory runs
+/// out.
 TONGWELL_API std::vector<std::string> userLanguages() noexcept;
 
 }  // namespace tongwell

@@ -124,7 +124,7 @@ void bindNegotiationFunctions(py::module_& module) {
       "root (zh-HK gives zh-HK, zh-Hant). Empty for an identifier that is not well formed.");
   module.def(
       "user_languages", [] { return userLanguages(); }, ReleaseGil(),
-      "The user's effective preferred languages, most preferred first. Never empty.");
+      "The user's effective preferred languages, most preferred first; empty only when memory runs out.");
 }
 
 void bindChoiceFunctions(py::module_& module) {

@@ -293,7 +293,7 @@ def negotiate_language(
 def fallback_chain(language: str) -> list[str]:
     """The identifiers to try for a translation catalogue, most specific first, ending before root."""
 def user_languages() -> list[str]:
-    """The user's effective preferred languages, most preferred first. Never empty."""
+    """The user's effective preferred languages, most preferred first; empty only when memory runs out."""
 def language_choices(languages: Optional[Sequence[str]] = None, display_language: str = "") -> list[LanguageChoice]:
     """Picker entries sorted by their names in the display language's collation."""
 def find_languages(query: str, display_language: str = "") -> list[str]:

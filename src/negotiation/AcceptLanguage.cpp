@@ -4,6 +4,7 @@
 // because a header is text from anyone on the network.
 #include <algorithm>
 #include <charconv>
+#include <new>
 #include <optional>
 
 #include "tongwell/Negotiation.h"
@@ -117,9 +118,7 @@ std::string_view readPrefix(std::string_view header) {
   return lastComma == std::string_view::npos ? std::string_view() : prefix.substr(0, lastComma);
 }
 
-}  // namespace
-
-std::vector<LanguageRange> parseAcceptLanguage(std::string_view header) noexcept {
+std::vector<LanguageRange> rangesOfHeader(std::string_view header) {
   std::vector<LanguageRange> ranges;
   std::string_view rest = readPrefix(header);
   while (!rest.empty() && ranges.size() < kAcceptLanguageMaxRanges) {
@@ -133,6 +132,16 @@ std::vector<LanguageRange> parseAcceptLanguage(std::string_view header) noexcept
   std::stable_sort(ranges.begin(), ranges.end(),
                    [](const LanguageRange& a, const LanguageRange& b) { return a.weight > b.weight; });
   return ranges;
+}
+
+}  // namespace
+
+std::vector<LanguageRange> parseAcceptLanguage(std::string_view header) noexcept {
+  try {
+    return rangesOfHeader(header);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
 
 }  // namespace tongwell

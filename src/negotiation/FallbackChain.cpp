@@ -4,6 +4,7 @@
 // parent in another script is replaced by the language in the identifier's
 // own script.
 #include <algorithm>
+#include <new>
 #include <optional>
 
 #include "identifiers/LikelySubtags.h"
@@ -35,9 +36,7 @@ std::optional<std::string> catalogueIdentifier(std::string_view language) {
   return result;
 }
 
-}  // namespace
-
-std::vector<std::string> fallbackChain(std::string_view language) noexcept {
+std::vector<std::string> chainOf(std::string_view language) {
   const std::optional<std::string> start = catalogueIdentifier(language);
   // Root ("und" in BCP 47) is where every chain ends, never a link of one.
   if (!start || *start == kRoot || *start == "und") return {};
@@ -54,6 +53,16 @@ std::vector<std::string> fallbackChain(std::string_view language) noexcept {
     chain.push_back(std::move(parent));
   }
   return chain;
+}
+
+}  // namespace
+
+std::vector<std::string> fallbackChain(std::string_view language) noexcept {
+  try {
+    return chainOf(language);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
 
 }  // namespace tongwell

@@ -2,6 +2,7 @@
 // test's operator new fails after a given number of allocations, and each
 // operation must return its ordinary answer or its empty value.
 #include <gtest/gtest.h>
+#include <tongwell/Negotiation.h>
 #include <tongwell/TongwellExtensions.h>
 
 #include <cstdlib>
@@ -87,6 +88,13 @@ TEST(AllocationFailure, BecomesTheEmptyValueNeverAnException) {
     return TongwellExtensions::languagesForRegion("CH", std::nullopt, RegionLanguageThresholdMinimum,
                                                   RegionLanguageFilterNone);
   });
+}
+
+TEST(AllocationFailure, NegotiationFunctionsGiveTheirEmptyValue) {
+  expectAnswerOrEmpty<std::vector<LanguageRange>>(
+      "parseAcceptLanguage", [] { return parseAcceptLanguage("fr-CH, fr;q=0.9, en;q=0.8, *;q=0.5"); });
+  expectAnswerOrEmpty<StringList>("fallbackChain", [] { return fallbackChain("zh-HK"); });
+  expectAnswerOrEmpty<StringList>("userLanguages", [] { return userLanguages(); });
 }
 
 }  // namespace
