@@ -3,8 +3,7 @@
 // depend on this facade.
 #include "tongwell/TongwellExtensions.h"
 
-#include <type_traits>
-
+#include "facade/Guarded.h"
 #include "identifiers/IdentifierTransforms.h"
 #include "identifiers/SupportedLanguages.h"
 #include "languages/LanguageMatching.h"
@@ -23,32 +22,8 @@
 #include "regions/TopLevelDomains.h"
 
 namespace tongwell {
-namespace {
 
-// The empty value of an operation's result: absent, empty, false or 0, or
-// for a reference a lasting empty object.
-template <typename Result>
-Result emptyResult() noexcept {
-  if constexpr (std::is_reference_v<Result>) {
-    static const std::remove_cvref_t<Result> empty;
-    return empty;
-  } else {
-    return Result{};
-  }
-}
-
-// The boundary of a public operation, which never throws: an exception from
-// below, which only an allocation failure can raise, becomes the empty value.
-template <typename Operation, typename Result = std::invoke_result_t<Operation&>>
-Result guarded(Operation operation) noexcept {
-  try {
-    return operation();
-  } catch (...) {
-    return emptyResult<Result>();
-  }
-}
-
-}  // namespace
+using internal::guarded;
 
 StringSet TongwellExtensions::supportedLanguages() noexcept {
   return guarded([&]() -> decltype(auto) { return internal::supportedLanguages(); });

@@ -2,7 +2,11 @@
 // test's operator new fails after a given number of allocations, and each
 // operation must return its ordinary answer or its empty value.
 #include <gtest/gtest.h>
+#include <tongwell/DeviceLanguages.h>
+#include <tongwell/DisplayNames.h>
+#include <tongwell/LanguageIdentifiers.h>
 #include <tongwell/Negotiation.h>
+#include <tongwell/RegionSubdivisions.h>
 #include <tongwell/TongwellExtensions.h>
 
 #include <cstdlib>
@@ -90,11 +94,23 @@ TEST(AllocationFailure, BecomesTheEmptyValueNeverAnException) {
   });
 }
 
-TEST(AllocationFailure, NegotiationFunctionsGiveTheirEmptyValue) {
+TEST(AllocationFailure, FreeFunctionsGiveTheirEmptyValue) {
   expectAnswerOrEmpty<std::vector<LanguageRange>>(
       "parseAcceptLanguage", [] { return parseAcceptLanguage("fr-CH, fr;q=0.9, en;q=0.8, *;q=0.5"); });
   expectAnswerOrEmpty<StringList>("fallbackChain", [] { return fallbackChain("zh-HK"); });
   expectAnswerOrEmpty<StringList>("userLanguages", [] { return userLanguages(); });
+  expectAnswerOrEmpty<std::string>("normalizedLanguageIdentifier",
+                                   [] { return normalizedLanguageIdentifier("zh-TW"); });
+  expectAnswerOrEmpty<std::string>("addLikelySubtags", [] { return addLikelySubtags("zh-TW"); });
+  expectAnswerOrEmpty<std::string>("minimizeSubtags", [] { return minimizeSubtags("zh_Hant_TW"); });
+  expectAnswerOrEmpty<std::string>("parentLocale", [] { return parentLocale("en-AU"); });
+  expectAnswerOrEmpty<StringList>("globalPreferredLanguages", [] { return globalPreferredLanguages(); });
+  expectAnswerOrEmpty<StringList>("deviceLanguages", [] { return deviceLanguages(); });
+  expectAnswerOrEmpty<StringList>("keyboardLanguages", [] { return keyboardLanguages(); });
+  expectAnswerOrEmpty<StringList>("regionSubdivisions", [] { return regionSubdivisions("in"); });
+  expectAnswerOrEmpty<std::string>("languageDisplayName", [] {
+    return languageDisplayName("de-CH", "fr", DisplayNameContextListOrMenu, DisplayNameLengthShort);
+  });
 }
 
 }  // namespace
