@@ -1,13 +1,12 @@
 #include "Naming.h"
 
+#include <tongwell/Negotiation.h>
 #include <tongwell/TongwellExtensions.h>
 #include <unicode/locdspnm.h>
 #include <unicode/locid.h>
 
 #include <algorithm>
 #include <memory>
-
-#include "platform/Services.h"
 
 namespace tongwell::tool {
 
@@ -58,6 +57,9 @@ std::optional<std::string> subdivisionName(const std::string& region, const std:
   return text;
 }
 
-std::string usersFirstLanguage() { return platform::services().userPreferredLanguages().front(); }
+std::string usersFirstLanguage() {
+  const std::vector<std::string> languages = userLanguages();
+  return languages.empty() ? std::string() : languages.front();
+}
 
 }  // namespace tongwell::tool

@@ -2,8 +2,6 @@
 
 #include <tongwell/Negotiation.h>
 
-#include "platform/Services.h"
-
 namespace tongwell::tool {
 namespace {
 
@@ -33,7 +31,7 @@ std::vector<std::string> PreferredOption::get() const {
     if (isAcceptLanguage(*given)) return rangesOf(*given);
     return splitTrimmedList(*given).value_or(std::vector<std::string>());
   }
-  return platform::services().userPreferredLanguages();
+  return userLanguages();
 }
 
 std::shared_ptr<PreferredOption> addPreferredOption(CLI::App& command) {

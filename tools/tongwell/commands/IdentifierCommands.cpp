@@ -1,9 +1,9 @@
 // Commands for supported languages and identifier normalization.
+#include <tongwell/LanguageIdentifiers.h>
 #include <tongwell/TongwellExtensions.h>
 
 #include "CommandHelpers.h"
 #include "Naming.h"
-#include "identifiers/Normalization.h"
 
 namespace tongwell::tool {
 namespace {
@@ -21,7 +21,9 @@ const CommandRegistration exemplar{
 
 const CommandRegistration normalize{
     "normalize", "The identifier in the form the library's tables use as keys",
-    eachArgument("LANG", "Language identifier", internal::normalizedLanguageIdentifierFromString)};
+    eachArgument("LANG", "Language identifier", [](const std::string& language) {
+      return OptionalString(normalizedLanguageIdentifier(language));
+    })};
 
 }  // namespace
 }  // namespace tongwell::tool

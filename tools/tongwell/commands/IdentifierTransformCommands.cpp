@@ -1,5 +1,7 @@
 // Likely subtags, parents, base languages, scripts, region replacement,
 // locale equivalence and minimized language lists.
+#include <tongwell/LanguageIdentifiers.h>
+#include <tongwell/Negotiation.h>
 #include <tongwell/TongwellExtensions.h>
 
 #include <memory>
@@ -7,8 +9,6 @@
 
 #include "Arguments.h"
 #include "CommandHelpers.h"
-#include "identifiers/LikelySubtags.h"
-#include "platform/Services.h"
 
 namespace tongwell::tool {
 namespace {
@@ -16,19 +16,19 @@ namespace {
 const CommandRegistration addLikelySubtags{
     "add-likely-subtags", "An identifier expanded by its likely subtags",
     singleArgument("ID", "Locale or language identifier", [](const std::string& identifier) {
-      return internal::addLikelySubtagsForLocaleIdentifier(identifier);
+      return OptionalString(tongwell::addLikelySubtags(identifier));
     })};
 
 const CommandRegistration minimizeSubtags{
     "minimize-subtags", "An identifier without its likely subtags, region kept",
     singleArgument("ID", "Locale or language identifier", [](const std::string& identifier) {
-      return internal::minimizeSubtagsForLocaleIdentifier(identifier);
+      return OptionalString(tongwell::minimizeSubtags(identifier));
     })};
 
 const CommandRegistration parentLocale{
     "parent-locale", "The parent of an identifier, or root",
     singleArgument("ID", "Locale or language identifier", [](const std::string& identifier) {
-      return OptionalString(internal::parentLocaleIdentifierForIdentifier(identifier));
+      return OptionalString(tongwell::parentLocale(identifier));
     })};
 
 const CommandRegistration baseLanguage{
@@ -71,8 +71,7 @@ const CommandRegistration minimizedLanguages{
                  [](const StringList& languages) {
                    // Without a list the tool answers for the user running it, from the
                    // environment and the preference files.
-                   const StringList& list =
-                       languages.empty() ? platform::services().userPreferredLanguages() : languages;
+                   const StringList list = languages.empty() ? userLanguages() : languages;
                    return OptionalStringList(TongwellExtensions::minimizedLanguagesFromLanguages(list));
                  })};
 

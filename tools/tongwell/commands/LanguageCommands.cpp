@@ -1,18 +1,18 @@
 // The user's, device and system languages, language matching and related
 // languages.
+#include <tongwell/DeviceLanguages.h>
 #include <tongwell/TongwellExtensions.h>
 
 #include "Arguments.h"
 #include "CommandHelpers.h"
 #include "PreferredLanguages.h"
-#include "languages/SystemLanguages.h"
 
 namespace tongwell::tool {
 namespace {
 
 const CommandRegistration globalPreferredLanguages{
     "global-preferred-languages", "The user's stored language list",
-    noArguments([] { return OptionalStringList(internal::globalPreferredLanguages()); })};
+    noArguments([] { return OptionalStringList(tongwell::globalPreferredLanguages()); })};
 
 const CommandRegistration deviceLanguage{"device-language", "The device language", noArguments([] {
                                            return OptionalString(TongwellExtensions::deviceLanguage());
@@ -20,7 +20,7 @@ const CommandRegistration deviceLanguage{"device-language", "The device language
 
 const CommandRegistration deviceLanguages{
     "device-languages", "The languages in which the platform is localized",
-    noArguments([] { return OptionalStringList(internal::deviceLanguages()); })};
+    noArguments([] { return OptionalStringList(tongwell::deviceLanguages()); })};
 
 const CommandRegistration baseSystemLanguages{
     "base-system-languages", "The base languages of the system languages",

@@ -1,4 +1,5 @@
 // language-name and region-name: display names of languages and regions.
+#include <tongwell/DisplayNames.h>
 #include <tongwell/TongwellExtensions.h>
 
 #include <memory>
@@ -7,7 +8,6 @@
 
 #include "Arguments.h"
 #include "CommandHelpers.h"
-#include "names/LanguageDisplayNames.h"
 
 namespace tongwell::tool {
 namespace {
@@ -50,8 +50,8 @@ const CommandRegistration languageName{
                                                                          context->value, length->value));
           }
           if (length->option->count() > 0) {
-            return toJson(internal::displayNameForLanguage(language, display.displayLanguage->get(),
-                                                           context->value, length->value));
+            return toJson(OptionalString(languageDisplayName(
+                language, display.displayLanguage->get().value_or(""), context->value, length->value)));
           }
           return toJson(TongwellExtensions::displayNameForLanguage(language, display.displayLanguage->get(),
                                                                    context->value));

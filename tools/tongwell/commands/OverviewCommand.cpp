@@ -1,4 +1,6 @@
 // The overview report: what the library says about a user's setting, for people to read.
+#include <tongwell/LanguageIdentifiers.h>
+#include <tongwell/Negotiation.h>
 #include <tongwell/TongwellExtensions.h>
 #include <tongwell/Version.h>
 
@@ -9,8 +11,6 @@
 
 #include "Arguments.h"
 #include "CommandHelpers.h"
-#include "identifiers/LikelySubtags.h"
-#include "platform/Services.h"
 
 namespace tongwell::tool {
 namespace {
@@ -27,8 +27,7 @@ std::string joined(const StringList& list) {
 std::string reportRegion(const std::optional<std::string>& asked, const StringList& languages) {
   if (asked) return *asked;
   if (languages.empty()) return "US";
-  const auto expanded = internal::addLikelySubtagsForLocaleIdentifier(languages.front());
-  const Locale locale(expanded.value_or(languages.front()));
+  const Locale locale(addLikelySubtags(languages.front()));
   return locale.regionCode().value_or("US");
 }
 
@@ -71,8 +70,7 @@ void writeRegion(std::ostream& out, const std::string& region, const std::string
 
 std::string overview(const std::optional<StringList>& askedLanguages,
                      const std::optional<std::string>& askedRegion) {
-  const StringList languages =
-      askedLanguages ? *askedLanguages : platform::services().userPreferredLanguages();
+  const StringList languages = askedLanguages ? *askedLanguages : userLanguages();
   const std::string displayLanguage = languages.empty() ? "en" : languages.front();
   const std::string region = reportRegion(askedRegion, languages);
 

@@ -1,4 +1,6 @@
 // Region languages, the region catalogue and country-code top-level domains.
+#include <tongwell/DeviceLanguages.h>
+#include <tongwell/RegionSubdivisions.h>
 #include <tongwell/TongwellExtensions.h>
 
 #include <algorithm>
@@ -9,8 +11,6 @@
 #include "Arguments.h"
 #include "CommandHelpers.h"
 #include "Naming.h"
-#include "regions/RegionLanguages.h"
-#include "regions/Subdivisions.h"
 
 namespace tongwell::tool {
 namespace {
@@ -40,7 +40,7 @@ std::optional<std::string> subdivisionCode(const std::string& region,
   if (!given || trimmed(*given).empty()) return given;
   std::string code = upperCased(std::string(trimmed(*given)));
   if (code.starts_with(region + "-")) code.erase(0, region.size() + 1);
-  const StringList known = internal::subdivisionsOfRegion(region);
+  const StringList known = regionSubdivisions(region);
   if (std::find(known.begin(), known.end(), code) == known.end()) {
     throw UsageError("unknown subdivision '" + *given + "' of " + region +
                      " (the known ones: tongwell subdivisions " + region + ")");
@@ -69,7 +69,7 @@ const CommandRegistration regionLanguages{
 
 const CommandRegistration keyboardLanguages{
     "keyboard-languages", "The languages for which keyboards exist",
-    noArguments([] { return std::optional<StringList>(internal::supportedKeyboardLanguages()); })};
+    noArguments([] { return std::optional<StringList>(tongwell::keyboardLanguages()); })};
 
 const CommandRegistration regionsForLanguage{
     "regions-for-language", "The regions in which a language is used", [](CLI::App& command) {
@@ -120,7 +120,7 @@ const CommandRegistration subdivisions{
       auto region = addRegion(command);
       auto names = addNamesOption(command);
       return Action{[=] {
-        return names->apply(toJson(std::optional<StringList>(internal::subdivisionsOfRegion(*region))),
+        return names->apply(toJson(std::optional<StringList>(regionSubdivisions(*region))),
                             [&](const std::string& code, const std::string& displayLanguage) {
                               return subdivisionName(*region, code, displayLanguage);
                             });
