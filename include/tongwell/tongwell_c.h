@@ -93,15 +93,16 @@ TW_API tw_strings tw_supported_languages(void);
 /** The exemplar string of a supported language; NULL for any other. */
 TW_API char* tw_exemplar_for_language(const char* language);
 
-/** The normalized form the library's tables use as keys; NULL when not well formed. */
+/** The identifier in the form the library's tables use as keys ("iw" gives "he"); the identifier unchanged
+ * when it cannot be canonicalized; NULL for NULL. */
 TW_API char* tw_normalize_language(const char* identifier);
 
-/** The identifier with its likely subtags added, in hyphen form ("zh-TW" gives "zh-Hant-TW"); the argument
- * when ICU cannot expand it; NULL for NULL. */
+/** The identifier expanded by its likely subtags, in underscore form ("zh-TW" gives "zh_Hant_TW"); unchanged
+ * when it cannot be expanded; NULL for NULL. */
 TW_API char* tw_add_likely_subtags(const char* identifier);
 
-/** The identifier without its likely subtags but with its region, in hyphen form ("en-Latn-US" gives
- * "en-US"); the argument when ICU cannot; NULL for NULL. */
+/** The identifier without its likely subtags but with its region, in underscore form ("en_Latn_US" gives
+ * "en_US"); unchanged when it cannot be minimized; NULL for NULL. */
 TW_API char* tw_minimize_subtags(const char* identifier);
 
 /** The parent in hyphen form ("en-AU" gives "en-001", "nb" gives "no"), or "root"; NULL only on allocation
@@ -181,6 +182,10 @@ TW_API char* tw_containing_region_of_region(const char* region);
 /** The keyboard languages. */
 TW_API tw_strings tw_keyboard_languages(void);
 
+/** The subdivision codes of a region that have languages of their own ("KA" for IN-KA), sorted; empty when
+ * none. */
+TW_API tw_strings tw_region_subdivisions(const char* region);
+
 /** The country-code top-level domains of the locale's region (with `punycode` nonzero, in ASCII form); absent
  * when it has no region. */
 TW_API tw_strings tw_country_code_top_level_domains(const char* locale, int punycode);
@@ -194,6 +199,11 @@ TW_API char* tw_display_name_for_language(const char* language, const char* disp
 /** The language's name in the locale's own language, at a length (TW_LENGTH_*). */
 TW_API char* tw_localized_string_for_language(const char* locale, const char* language, int context,
                                               int length);
+
+/** The language's name in the display language ("": the host's first localization) at a length (TW_LENGTH_*);
+ * NULL for NULL. */
+TW_API char* tw_language_display_name(const char* language, const char* display_language, int context,
+                                      int length);
 
 /** The region's name in the display language; `short_form` nonzero for the short name. */
 TW_API char* tw_display_name_for_region(const char* region, const char* display_language, int context,

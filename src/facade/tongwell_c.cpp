@@ -10,10 +10,6 @@
 #include <vector>
 
 #include "facade/CValues.h"
-#include "identifiers/LikelySubtags.h"
-#include "identifiers/Normalization.h"
-#include "languages/SystemLanguages.h"
-#include "regions/RegionLanguages.h"
 #include "tongwell/tongwell.h"
 
 using tongwell::Locale;
@@ -43,12 +39,6 @@ Result guarded(Result fallback, Body&& body) noexcept {
   } catch (...) {
     return fallback;
   }
-}
-
-// The identifier in hyphen form, as the C interface writes identifiers.
-std::optional<std::string> hyphenated(std::optional<std::string> identifier) {
-  if (identifier) std::replace(identifier->begin(), identifier->end(), '_', '-');
-  return identifier;
 }
 
 Locale locale(const char* identifier) { return Locale(identifier != nullptr ? identifier : ""); }
@@ -108,29 +98,23 @@ char* tw_exemplar_for_language(const char* language) {
 }
 
 char* tw_normalize_language(const char* identifier) {
-  return guarded<char*>(nullptr, [&] {
-    return copiedOrNull(tongwell::internal::normalizedLanguageIdentifierFromString(argument(identifier)));
-  });
+  if (identifier == nullptr) return nullptr;
+  return guarded<char*>(nullptr, [&] { return copied(tongwell::normalizedLanguageIdentifier(identifier)); });
 }
 
 char* tw_add_likely_subtags(const char* identifier) {
-  return guarded<char*>(nullptr, [&] {
-    return copiedOrNull(
-        hyphenated(tongwell::internal::addLikelySubtagsForLocaleIdentifier(argument(identifier))));
-  });
+  if (identifier == nullptr) return nullptr;
+  return guarded<char*>(nullptr, [&] { return copied(tongwell::addLikelySubtags(identifier)); });
 }
 
 char* tw_minimize_subtags(const char* identifier) {
-  return guarded<char*>(nullptr, [&] {
-    return copiedOrNull(
-        hyphenated(tongwell::internal::minimizeSubtagsForLocaleIdentifier(argument(identifier))));
-  });
+  if (identifier == nullptr) return nullptr;
+  return guarded<char*>(nullptr, [&] { return copied(tongwell::minimizeSubtags(identifier)); });
 }
 
 char* tw_parent_locale(const char* identifier) {
-  return guarded<char*>(nullptr, [&] {
-    return copied(tongwell::internal::parentLocaleIdentifierForIdentifier(argument(identifier)));
-  });
+  return guarded<char*>(
+      nullptr, [&] { return copied(tongwell::parentLocale(identifier != nullptr ? identifier : "")); });
 }
 
 char* tw_base_language_from_language(const char* language) {
@@ -168,7 +152,7 @@ char* tw_device_language(void) {
 }
 
 tw_strings tw_device_languages(void) {
-  return guarded(emptyList(), [] { return copiedList(tongwell::internal::deviceLanguages()); });
+  return guarded(emptyList(), [] { return copiedList(tongwell::deviceLanguages()); });
 }
 
 tw_strings tw_base_system_languages(void) {
@@ -176,7 +160,7 @@ tw_strings tw_base_system_languages(void) {
 }
 
 tw_strings tw_global_preferred_languages(void) {
-  return guarded(emptyList(), [] { return copiedList(tongwell::internal::globalPreferredLanguages()); });
+  return guarded(emptyList(), [] { return copiedList(tongwell::globalPreferredLanguages()); });
 }
 
 tw_strings tw_user_languages(void) {
@@ -250,7 +234,12 @@ char* tw_containing_region_of_region(const char* region) {
 }
 
 tw_strings tw_keyboard_languages(void) {
-  return guarded(emptyList(), [] { return copiedList(tongwell::internal::supportedKeyboardLanguages()); });
+  return guarded(emptyList(), [] { return copiedList(tongwell::keyboardLanguages()); });
+}
+
+tw_strings tw_region_subdivisions(const char* region) {
+  if (region == nullptr) return emptyList();
+  return guarded(emptyList(), [&] { return copiedList(tongwell::regionSubdivisions(region)); });
 }
 
 tw_strings tw_country_code_top_level_domains(const char* locale_, int punycode) {
@@ -273,6 +262,14 @@ char* tw_localized_string_for_language(const char* locale_, const char* language
   return guarded<char*>(nullptr, [&] {
     return copiedOrNull(
         TongwellExtensions::localizedStringForLanguage(locale(locale_), argument(language), context, length));
+  });
+}
+
+char* tw_language_display_name(const char* language, const char* display_language, int context, int length) {
+  if (language == nullptr) return nullptr;
+  return guarded<char*>(nullptr, [&] {
+    return copied(tongwell::languageDisplayName(language, display_language != nullptr ? display_language : "",
+                                                context, length));
   });
 }
 

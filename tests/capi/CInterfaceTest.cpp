@@ -40,6 +40,13 @@ const std::vector<const char*> kArguments{
     nullptr, "",         "en-US",   "zh_Hant_TW", "cmn-TW",         "DE", "419", "und",
     "qaa",   "\xff\xfe", "en-\x80", "a b",        kOverlong.c_str()};
 
+// The C++ answer for a C argument: NULL stands for absent.
+template <typename Operation>
+std::optional<std::string> orAbsent(const char* argument, Operation operation) {
+  if (argument == nullptr) return std::nullopt;
+  return operation(argument);
+}
+
 struct TextCase {
   const char* name;
   std::function<char*(const char*)> c;
@@ -79,6 +86,22 @@ const TextCase kTextCases[] = {
      [](const char* a) { return TongwellExtensions::displayNameForLanguage("fr", a, 5); }},
     {"region_name", [](const char* a) { return tw_display_name_for_region(a, "fr", 4, 1); },
      [](const char* a) { return TongwellExtensions::displayNameForRegion(a, "fr", 4, true); }},
+    {"normalize", tw_normalize_language,
+     [](const char* a) {
+       return orAbsent(a, [](const char* t) { return tongwell::normalizedLanguageIdentifier(t); });
+     }},
+    {"add_likely_subtags", tw_add_likely_subtags,
+     [](const char* a) { return orAbsent(a, [](const char* t) { return tongwell::addLikelySubtags(t); }); }},
+    {"minimize_subtags", tw_minimize_subtags,
+     [](const char* a) { return orAbsent(a, [](const char* t) { return tongwell::minimizeSubtags(t); }); }},
+    {"parent_locale", tw_parent_locale,
+     [](const char* a) -> std::optional<std::string> {
+       return tongwell::parentLocale(a == nullptr ? "" : a);
+     }},
+    {"language_name_at_length", [](const char* a) { return tw_language_display_name(a, "fr", 3, 1); },
+     [](const char* a) {
+       return orAbsent(a, [](const char* t) { return tongwell::languageDisplayName(t, "fr", 3, 1); });
+     }},
     {"numbering_system", tw_numbering_system,
      [](const char* a) -> std::optional<std::string> {
        return TongwellExtensions::numberingSystem(tongwell::Locale(a == nullptr ? "" : a));
@@ -108,6 +131,8 @@ TEST(CInterface, ListsAnswerAsTheCppOperations) {
               TongwellExtensions::regionsForLanguage(argument, 2));
     EXPECT_EQ(taken(tw_fallback_chain(argument)),
               argument == nullptr ? std::vector<std::string>{} : tongwell::fallbackChain(argument));
+    EXPECT_EQ(taken(tw_region_subdivisions(argument)),
+              argument == nullptr ? std::vector<std::string>{} : tongwell::regionSubdivisions(argument));
     EXPECT_EQ(taken(tw_find_languages(argument, "en")),
               argument == nullptr ? std::vector<std::string>{} : tongwell::findLanguages(argument, "en"));
   }

@@ -2,14 +2,10 @@
 // C++ API: the same calls, the same line format.
 #include <tongwell/tongwell.h>
 
-#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "identifiers/LikelySubtags.h"
-#include "identifiers/Normalization.h"
 
 using tongwell::TongwellExtensions;
 
@@ -45,10 +41,8 @@ int main() {
        TongwellExtensions::displayNameForLanguage("cmn-TW", "en", tongwell::DisplayNameContextListOrMenu));
   text("display_name_for_region",
        TongwellExtensions::displayNameForRegion("DE", "fr", tongwell::DisplayNameContextListOrMenu, false));
-  text("normalize_language", tongwell::internal::normalizedLanguageIdentifierFromString("zh_Hant_TW"));
-  std::optional<std::string> expanded = tongwell::internal::addLikelySubtagsForLocaleIdentifier("zh-TW");
-  if (expanded) std::replace(expanded->begin(), expanded->end(), '_', '-');
-  text("add_likely_subtags", expanded);
+  text("normalize_language", tongwell::normalizedLanguageIdentifier("zh_Hant_TW"));
+  text("add_likely_subtags", tongwell::addLikelySubtags("zh-TW"));
   text("base_language_from_language", TongwellExtensions::baseLanguageFromLanguage("zh-TW"));
   list("matched_languages", TongwellExtensions::matchedLanguagesFromAvailableLanguages(available, preferred));
   list("languages_for_region",

@@ -10,7 +10,7 @@ target_compile_options(tongwell_c_consumer PRIVATE -Wall -Wextra -Wpedantic -Wer
 target_link_libraries(tongwell_c_consumer PRIVATE tongwell tongwell_sanitizers)
 
 add_executable(tongwell_consumer_reference ${CMAKE_CURRENT_LIST_DIR}/ConsumerReference.cpp)
-target_link_libraries(tongwell_consumer_reference PRIVATE tongwell_static tongwell_warnings)
+target_link_libraries(tongwell_consumer_reference PRIVATE tongwell tongwell_warnings)
 target_compile_definitions(tongwell_consumer_reference PRIVATE TONGWELL_PROJECT_VERSION="${PROJECT_VERSION}")
 
 set(TONGWELL_COMPARE_CONSUMER ${CMAKE_CURRENT_LIST_DIR}/compare-consumer)
