@@ -63,6 +63,10 @@ TEST(BatchToolTest, EachBadRequestGetsAnErrorObjectOnItsLine) {
       {"normalize zh-TW\r", R"("zh-Hant-TW")"},
       {R"(base-language a\ b)", R"("a b")"},
       {"exemplar xx-Unknown", "null"},
+      {R"({"a":1})", R"({"error":"the request is a JSON object, not an array of strings","line":14})"},
+      {R"(  {"command": "normalize"})",
+       R"({"error":"the request is a JSON object, not an array of strings","line":15})"},
+      {R"(["normalize","zh-TW","--","--text"])", R"(["zh-Hant-TW","--text"])"},
   };
   std::string input;
   for (const Row& row : rows) input += row.request + "\n";
@@ -71,6 +75,32 @@ TEST(BatchToolTest, EachBadRequestGetsAnErrorObjectOnItsLine) {
   const auto out = lines(result.out);
   ASSERT_EQ(out.size(), rows.size()) << result.out;
   for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(out[i], rows[i].answer) << rows[i].request;
+}
+
+// An answer in batch mode is one JSON value on one line, which --text,
+// --pretty and --exit-status cannot shape: a line that asks for them gets an
+// error object that says so, and batch itself refuses them.
+TEST(BatchToolTest, OutputFlagsAreRefusedRatherThanIgnored) {
+  const auto result = runToolWithStreams(
+      {"batch"},
+      {.input = "exemplar ja --text\n--pretty exemplar ja\n[\"exemplar\",\"xx\",\"--exit-status\"]\n"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(
+      lines(result.out),
+      (std::vector<std::string>{
+          R"({"error":"--text does not apply in batch mode, whose answers are one JSON value a line","line":1})",
+          R"({"error":"--pretty does not apply in batch mode, whose answers are one JSON value a line","line":2})",
+          R"({"error":"--exit-status does not apply in batch mode, whose answers are one JSON value a line","line":3})"}));
+
+  for (const char* flag : {"--pretty", "--text"}) {
+    const auto refused = runToolWithStreams({"batch", flag}, {.input = "exemplar ja\n"});
+    EXPECT_EQ(refused.status, 2) << flag;
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "tongwell: " + std::string(flag) +
+                  " does not apply to batch, whose answers are one JSON value a line (see tongwell "
+                  "help batch)\n");
+  }
 }
 
 TEST(BatchToolTest, AnswersEachLineBeforeTheNextArrives) {

@@ -19,13 +19,13 @@ using testing::runTool;
 std::string bashCompletion(const std::string& script, const std::string& line) {
   testing::TemporaryDirectory scratch;
   scratch.write("completion.bash", script);
-  const std::string program = "source " + (scratch.path() / "completion.bash").string() + "\nCOMP_WORDS=(" +
-                              line +
-                              ")\nCOMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n"
-                              "[[ \"" +
-                              line +
-                              "\" == *' ' ]] && { COMP_WORDS+=(''); COMP_CWORD=$((COMP_CWORD + 1)); }\n"
-                              "_tongwell\nprintf '%s\\n' \"${COMPREPLY[@]}\" | sort | tr '\\n' ' '\n";
+  const std::string program =
+      "source " + (scratch.path() / "completion.bash").string() + "\nCOMP_WORDS=(" + line +
+      ")\nCOMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n"
+      "[[ \"" +
+      line +
+      "\" == *' ' ]] && { COMP_WORDS+=(''); COMP_CWORD=$((COMP_CWORD + 1)); }\n"
+      "_tongwell\n((${#COMPREPLY[@]})) && printf '%s\\n' \"${COMPREPLY[@]}\" | sort | tr '\\n' ' '\n";
   scratch.write("run.bash", program);
   const std::string command = "bash " + (scratch.path() / "run.bash").string();
   std::string output;
@@ -53,8 +53,23 @@ TEST(CompletionToolTest, BashCompletesCommandsOptionsAndNamedValues) {
       {"tongwell language-name fr --context b", "beginning-of-sentence "},
       {"tongwell --pre", "--pretty "},
       {"tongwell completion ", "bash zsh "},
+      {"tongwell negotiate --available en --minimum ", "default exact region related script "},
+      {"tongwell help lang", "language-choices language-name "},
+      // help takes one command.
+      {"tongwell help language-name ", ""},
+      {"tongwell language-name fr --display-language ", ""},
   };
   for (const Row& row : rows) EXPECT_EQ(bashCompletion(script.out, row.line), row.offered) << row.line;
+}
+
+TEST(CompletionToolTest, BashCompletesDirectoriesWhereADirectoryIsAsked) {
+  testing::TemporaryDirectory place;
+  place.write("strings/en.res", "");
+  place.write("strings.txt", "");
+  const auto script = runTool({"completion", "bash"});
+  const std::string start = (place.path() / "str").string();
+  EXPECT_EQ(bashCompletion(script.out, "tongwell localized-string --bundle " + start),
+            (place.path() / "strings").string() + " ");
 }
 
 TEST(CompletionToolTest, ZshScriptHoldsEveryCommand) {
@@ -62,7 +77,10 @@ TEST(CompletionToolTest, ZshScriptHoldsEveryCommand) {
   ASSERT_EQ(script.status, 0);
   EXPECT_TRUE(script.out.starts_with("#compdef tongwell\n"));
   for (const char* entry :
-       {"'normalize:", "'subdivisions:", "'region-languages --threshold') compadd -- all minimum popular"}) {
+       {"'normalize:", "'subdivisions:", "'region-languages --threshold') compadd -- all minimum popular",
+        "'negotiate --minimum') compadd -- exact region script related default",
+        "'localized-string --bundle') _files -/", "'--threshold:Strictness'",
+        "'--display-language:Display language'"}) {
     EXPECT_NE(script.out.find(entry), std::string::npos) << entry;
   }
   EXPECT_EQ(runTool({"completion", "fish"}).status, 2);

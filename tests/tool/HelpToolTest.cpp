@@ -74,6 +74,24 @@ TEST(HelpToolTest, UnknownCommandsAndOptionsSuggestTheNearestName) {
        "help "
        "region-languages)\n"},
       {{}, "tongwell: a command is required (see tongwell --help)\n"},
+      // In another letter case, and by the start of the name.
+      {{"NORMALIZE", "zh-TW"},
+       "tongwell: unknown command 'NORMALIZE'; did you mean 'normalize'? (see tongwell --help)\n"},
+      {{"language-name", "fr", "--display", "de"},
+       "tongwell: unknown option '--display' of language-name; did you mean '--display-language'? (see "
+       "tongwell help language-name)\n"},
+      {{"exemplar", "ja", "--exit"},
+       "tongwell: unknown option '--exit' of exemplar; did you mean '--exit-status'? (see tongwell help "
+       "exemplar)\n"},
+      {{"--Pretty", "exemplar", "ja"},
+       "tongwell: unknown option '--Pretty'; did you mean '--pretty'? (see tongwell --help)\n"},
+      // A start that names several options suggests none of them.
+      {{"matched-languages", "--p", "fr"},
+       "tongwell: unknown option '--p' of matched-languages (see tongwell help matched-languages)\n"},
+      // An unknown option is named before the required one it may stand for.
+      {{"negotiate", "--availabel", "en,fr"},
+       "tongwell: unknown option '--availabel' of negotiate; did you mean '--available'? (see tongwell help "
+       "negotiate)\n"},
   };
   for (const Row& row : rows) {
     const auto result = runTool(row.arguments);
@@ -81,6 +99,50 @@ TEST(HelpToolTest, UnknownCommandsAndOptionsSuggestTheNearestName) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, row.err);
   }
+}
+
+TEST(HelpToolTest, AValueAnOptionDoesNotTakeIsNamedWithTheValuesItTakes) {
+  struct Row {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  const std::vector<Row> rows = {
+      {{"language-name", "fr", "--context", "beginning"},
+       "tongwell: invalid value 'beginning' for --context: list-or-menu, beginning-of-sentence or "
+       "middle-of-sentence, or an integer; did you mean 'beginning-of-sentence'? (see tongwell help "
+       "language-name)\n"},
+      {{"region-languages", "IN", "--threshold", "Popular"},
+       "tongwell: invalid value 'Popular' for --threshold: all, minimum or popular, or an integer; did you "
+       "mean "
+       "'popular'? (see tongwell help region-languages)\n"},
+      {{"negotiate", "--available", "en", "--minimum", "regoin"},
+       "tongwell: invalid value 'regoin' for --minimum: exact, region, script, related or default; did you "
+       "mean 'region'? (see tongwell help negotiate)\n"},
+      {{"carousel", "en", "--next", "1000001"},
+       "tongwell: invalid value '1000001' for --next: an integer from 0 to 1000000 (see tongwell help "
+       "carousel)\n"},
+      {{"completion", "fish"},
+       "tongwell: invalid value 'fish' for SHELL: bash or zsh (see tongwell help completion)\n"},
+      {{"base-language", "ja", "extra"},
+       "tongwell: unexpected argument 'extra' for base-language (see tongwell help base-language)\n"},
+      {{"language-name", "fr", "--display-language"},
+       "tongwell: --display-language needs a value (see tongwell help language-name)\n"},
+  };
+  for (const Row& row : rows) {
+    const auto result = runTool(row.arguments);
+    EXPECT_EQ(result.status, 2) << ::testing::PrintToString(row.arguments);
+    EXPECT_EQ(result.err, row.err);
+  }
+}
+
+TEST(HelpToolTest, HelpExplainsItself) {
+  const auto help = runTool({"help", "help"});
+  EXPECT_EQ(help.status, 0) << help.err;
+  EXPECT_NE(help.out.find("Usage: tongwell help [COMMAND]\n"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--man"), std::string::npos) << help.out;
+  EXPECT_EQ(runTool({"help", "--help"}).out, help.out);
+  EXPECT_EQ(runTool({"--help", "help"}).out, help.out);
+  EXPECT_EQ(runTool({"help", "exemplar", "ja"}).status, 2);
 }
 
 TEST(HelpToolTest, HelpCommandEqualsCommandHelp) {
@@ -147,6 +209,24 @@ TEST(HelpToolTest, EveryCommandHasAnExampleWhoseAnswerHolds) {
     } else {
       EXPECT_EQ(result.out, expected);
     }
+  }
+}
+
+// The help and the manual page describe values in words, not in the syntax
+// of the argument parser ("TEXT:{a,b}", "UINT in [0 - 9]").
+TEST(HelpToolTest, ValuesAreDescribedInWords) {
+  std::vector<std::string> pages = {runTool({"help", "--man"}).out};
+  for (const std::string& command : listedCommands()) pages.push_back(runTool({"help", command}).out);
+  for (const std::string& page : pages) {
+    for (const char* leak : {"TEXT:", "UINT", ":{", " in ["})
+      EXPECT_EQ(page.find(leak), std::string::npos) << leak << " in:\n" << page.substr(0, 200);
+  }
+  const std::string& man = pages.front();
+  for (const char* part :
+       {"\\fB\\-V\\fR, \\fB\\-\\-version\\fR", "\\fB\\-\\-context\\fR \\fICONTEXT\\fR", ".SH ENVIRONMENT",
+        ".SH FILES", ".SH SEE ALSO", "TONGWELL_RESOURCE_DIR", "TONGWELL_PLATFORM_BUNDLE", "XDG_CONFIG_DIRS",
+        "preferences.json", "in brackets, a sample of its script"}) {
+    EXPECT_NE(man.find(part), std::string::npos) << part;
   }
 }
 

@@ -54,11 +54,24 @@ TEST(OutputToolTest, TextEscapesControlCharacters) {
   EXPECT_EQ(result.out, "a\\nb\\tc\\u001B\\\\d\\u0085\n");
 }
 
+TEST(OutputToolTest, JsonEscapesDelAndTheC1Controls) {
+  // base-language echoes an identifier it cannot read; CSI (U+009B) and DEL
+  // would otherwise reach a terminal raw, as ESC does not.
+  const std::string value =
+      "a\x7f"
+      "b\xc2\x9b"
+      "c\x1b"
+      "d\xc2\xa0";
+  EXPECT_EQ(runTool({"base-language", value}).out, "\"a\\u007fb\\u009bc\\u001bd\xc2\xa0\"\n");
+  EXPECT_EQ(runToolWithStreams({"batch"}, {.input = "[\"base-language\",\"\\u009b\"]\n"}).out,
+            "\"\\u009b\"\n");
+}
+
 TEST(OutputToolTest, VersionNamesTheIcuAndCldrVersions) {
   for (const char* flag : {"--version", "-V"}) {
     const auto version = runTool({flag});
     EXPECT_EQ(version.status, 0);
-    EXPECT_TRUE(version.out.starts_with("74.0\nICU 72.")) << version.out;
+    EXPECT_TRUE(version.out.starts_with("tongwell 74.0\nICU 72.")) << version.out;
     EXPECT_NE(version.out.find("\nCLDR 42."), std::string::npos) << version.out;
   }
   const auto json = nlohmann::json::parse(runTool({"--version", "--json"}).out);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "support/TemporaryDirectory.h"
 #include "support/Tool.h"
 
 namespace tongwell {
@@ -46,6 +50,25 @@ TEST(OverviewToolTest, TheRegionIsReadInAnyLetterCase) {
   ASSERT_EQ(result.status, 0) << result.err;
   expectContains(result.out, "  de-CH          allemand (Suisse)  [Ä]\n");
   expectContains(result.out, "Languages of CH (Suisse):\n");
+}
+
+// What the report shows comes from the user's arguments and settings: an
+// escape sequence there is shown escaped, never sent to the terminal.
+TEST(OverviewToolTest, ControlCharactersAreEscaped) {
+  testing::TemporaryDirectory settings;
+  settings.write("tongwell/preferences.json", R"({"FerrowLanguages": ["fr-CH", "de\u001b]0;title\u0007"]})");
+  const std::vector<std::pair<std::vector<std::string>, std::map<std::string, std::string>>> runs = {
+      {{"overview", "--languages", "fr-CH,\x1b[31mde", "--region", "CH"}, {}},
+      {{"overview", "--languages", "fr-CH", "--region", "c\x1b[2Jh"}, {}},
+      {{"overview"}, {{"XDG_CONFIG_HOME", settings.path().string()}}},
+  };
+  for (const auto& [arguments, environment] : runs) {
+    const auto result = runTool(arguments, environment);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find('\a'), std::string::npos) << result.out;
+  }
+  expectContains(runTool(runs.front().first).out, "With related languages: fr-CH, \\u001B[31mde\n");
 }
 
 TEST(OverviewToolTest, AnUnknownRegionIsSaidSo) {

@@ -37,6 +37,24 @@ TEST(ToolConventionsTest, SetsAreSortedByCodePoint) {
   EXPECT_NE(languages.find("\"zh-Hant-TW\",\"zu\",\"zun\",\"zza\"]"), std::string::npos);
 }
 
+TEST(ToolConventionsTest, EverythingAfterADoubleDashIsAnOperand) {
+  testing::expectToolAnswers({
+      {{"exemplar", "ja", "--", "ru"}, R"(["あア児竃","Б"])"},
+      {{"exemplar", "--", "ja", "ru"}, R"(["あア児竃","Б"])"},
+      {{"normalize", "ja", "--", "--text"}, R"(["ja","--text"])"},
+      {{"--text", "normalize", "--", "-5"}, "-5"},
+      {{"normalize", "ja", "--text", "--", "--pretty"}, "ja\n--pretty"},
+      {{"region-name", "--display-language", "fr", "--", "de"}, R"("Allemagne")"},
+  });
+  const auto extra = runTool({"base-language", "--", "ja", "-x"});
+  EXPECT_EQ(extra.status, 2);
+  EXPECT_EQ(extra.err,
+            "tongwell: unexpected argument '-x' for base-language (see tongwell help base-language)\n");
+}
+
+// Every error of use is one line on standard error in the tool's own words
+// (lower case, as the rest of them), its control characters escaped so that
+// what the user typed cannot drive the terminal or forge a line.
 TEST(ToolConventionsTest, ErrorsOfUseGoToStandardErrorWithStatusTwo) {
   const std::vector<std::vector<std::string>> misuses = {
       {},
@@ -51,16 +69,32 @@ TEST(ToolConventionsTest, ErrorsOfUseGoToStandardErrorWithStatusTwo) {
       {"exemplar", "\xc0\xaf"},
       {"exemplar", "\xed\xa0\x80"},
       {"exemplar", "\xf4\x90\x80\x80"},
+      {"language-name", "fr", "--display-language"},
+      {"language-name", "fr", "--locale", "fr", "--display-language", "de"},
+      {"--json", "exemplar", "ja"},
+      {"\x1b[31mRED\x1b]0;title\a"},
+      {"normalize\nforged: line"},
+      {"language-name", "fr", "--context", "\x1b[2J\r"},
+      {"region-languages", "IN", "--subdivision", "\x1b[2J"},
   };
   for (const auto& arguments : misuses) {
     const auto result = runTool(arguments);
-    std::string shown;
-    for (const auto& argument : arguments) shown += argument + " ";
+    const std::string shown = ::testing::PrintToString(arguments);
     EXPECT_EQ(result.status, 2) << shown;
     EXPECT_EQ(result.out, "") << shown;
-    EXPECT_NE(result.err, "") << shown;
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << shown << result.err;
+    ASSERT_TRUE(result.err.starts_with("tongwell: ")) << shown << result.err;
+    // A capitalized word; "LANG is required" names a positional.
+    const std::string message = result.err.substr(std::string("tongwell: ").size());
+    EXPECT_FALSE(message[0] >= 'A' && message[0] <= 'Z' && message[1] >= 'a' && message[1] <= 'z')
+        << shown << result.err;
+    EXPECT_TRUE(result.err.ends_with("\n")) << shown;
+    const bool controls = std::any_of(result.err.begin(), result.err.end() - 1, [](char c) {
+      return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    EXPECT_FALSE(controls) << shown << result.err;
   }
+  EXPECT_EQ(runTool({"normalize\nforged: line"}).err,
+            "tongwell: unknown command 'normalize\\nforged: line' (see tongwell --help)\n");
 }
 
 TEST(ToolConventionsTest, HelpAndVersion) {
@@ -75,7 +109,7 @@ TEST(ToolConventionsTest, HelpAndVersion) {
 
   const auto version = runTool({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.substr(0, version.out.find('\n')), "74.0");
+  EXPECT_EQ(version.out.substr(0, version.out.find('\n')), "tongwell 74.0");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <utility>
 
+#include "Suggestions.h"
+
 namespace tongwell::tool {
 
 namespace {
@@ -21,15 +23,55 @@ bool readWhole(std::string_view text, Number& number) {
   return !text.empty() && error == std::errc() && ptr == end;
 }
 
-// "all (0), minimum (1) or an integer (default all)".
-std::string describeValues(const NamedValues& names, int64_t defaultValue) {
+// "a, b or c".
+std::string inWords(const std::vector<std::string>& words) {
   std::string text;
+  for (size_t i = 0; i < words.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+  return text;
+}
+
+// "all (0), minimum (1) or an integer (default: all)".
+std::string describeValues(const NamedValues& names, int64_t defaultValue) {
+  std::vector<std::string> words;
   std::string defaultName = std::to_string(defaultValue);
   for (const auto& [word, number] : names) {
-    text += (text.empty() ? "" : ", ") + word + " (" + std::to_string(number) + ")";
+    words.push_back(word + " (" + std::to_string(number) + ")");
     if (number == defaultValue) defaultName = word;
   }
-  return (text.empty() ? "an integer" : text + " or an integer") + " (default " + defaultName + ")";
+  words.emplace_back(names.empty() ? "an integer" : "another integer");
+  return inWords(words) + " (default: " + defaultName + ")";
+}
+
+// "--threshold" as THRESHOLD, the name its value is shown by.
+std::string valueNameOf(const std::string& name) {
+  return upperCased(name.substr(std::min(name.find_first_not_of('-'), name.size())));
+}
+
+// The validator that keeps an option's named values: it checks nothing and
+// shows nothing, and its name holds the values.
+constexpr std::string_view kNamedValuesPrefix = "named values:";
+
+void recordNamedValues(CLI::Option& option, const std::vector<std::string>& names) {
+  std::string record(kNamedValuesPrefix);
+  for (const std::string& name : names) record += " " + name;
+  option.check(CLI::Validator([](std::string&) { return std::string(); }, "", record));
+}
+
+std::vector<std::string> wordsOf(std::string_view text) {
+  std::vector<std::string> words;
+  for (size_t start = 0; start < text.size();) {
+    const size_t space = std::min(text.find(' ', start), text.size());
+    if (space > start) words.emplace_back(text.substr(start, space - start));
+    start = space + 1;
+  }
+  return words;
+}
+
+// "invalid value 'x' for --threshold: all, minimum or popular, or an integer; did you mean 'all'?"
+[[noreturn]] void throwInvalidValue(const std::string& text, const std::string& name,
+                                    const std::string& takes, const std::vector<std::string>& names) {
+  throw InvalidValue("invalid value '" + text + "' for " + name + ": " + takes + didYouMean(text, names));
 }
 
 }  // namespace
@@ -61,7 +103,10 @@ std::optional<std::vector<std::string>> ListOption::get() const {
 std::shared_ptr<ListOption> addListOption(CLI::App& command, const std::string& name,
                                           const std::string& description) {
   auto holder = std::make_shared<ListOption>();
-  holder->option = command.add_option(name, holder->value, description + " (comma-separated)");
+  // "Languages, comma-separated (default: ...)".
+  std::string described = description;
+  described.insert(std::min(described.find(" (default"), described.size()), ", comma-separated");
+  holder->option = command.add_option(name, holder->value, described);
   holder->option->type_name("LIST")->check(CLI::Validator(listError, "", "list"));
   return holder;
 }
@@ -139,14 +184,28 @@ std::optional<int64_t> parseInteger(std::string_view text) {
   return std::nullopt;
 }
 
+std::vector<std::string> namedValuesOf(CLI::Option& option) {
+  for (int index = 0;; ++index) {
+    const CLI::Validator* validator = nullptr;
+    try {
+      validator = option.get_validator(index);
+    } catch (const CLI::OptionNotFound&) {
+      return {};
+    }
+    const std::string& name = validator->get_name();
+    if (name.starts_with(kNamedValuesPrefix))
+      return wordsOf(std::string_view(name).substr(kNamedValuesPrefix.size()));
+  }
+}
+
 std::shared_ptr<NamedIntegerOption> addNamedInteger(CLI::App& command, const std::string& name,
                                                     const std::string& description, NamedValues names,
                                                     int64_t defaultValue) {
   auto holder = std::make_shared<NamedIntegerOption>();
   holder->value = defaultValue;
-  std::string choices;
-  for (const auto& [word, number] : names) choices += (choices.empty() ? "" : "|") + word;
-  auto parse = [holder, names](const CLI::results_t& results) {
+  std::vector<std::string> words;
+  for (const auto& [word, number] : names) words.push_back(word);
+  auto parse = [holder, names, words, name](const CLI::results_t& results) {
     const std::string& text = results.front();
     for (const auto& [word, number] : names) {
       if (text == word) {
@@ -155,14 +214,54 @@ std::shared_ptr<NamedIntegerOption> addNamedInteger(CLI::App& command, const std
       }
     }
     const std::optional<int64_t> number = parseInteger(text);
-    if (number) holder->value = *number;
-    return number.has_value();
+    if (!number)
+      throwInvalidValue(text, name, words.empty() ? "an integer" : inWords(words) + ", or an integer", words);
+    holder->value = *number;
+    return true;
   };
   holder->option = command.add_option(name, CLI::callback_t(parse),
                                       description + ": " + describeValues(names, defaultValue));
-  holder->option->type_name(choices.empty() ? "N" : choices + "|N");
-  holder->option->expected(1);
+  holder->option->type_name(valueNameOf(name))->expected(1);
+  if (!words.empty()) recordNamedValues(*holder->option, words);
   return holder;
+}
+
+std::shared_ptr<NamedIntegerOption> addCount(CLI::App& command, const std::string& name,
+                                             const std::string& description, int64_t most) {
+  auto holder = std::make_shared<NamedIntegerOption>();
+  const std::string takes = "an integer from 0 to " + std::to_string(most);
+  auto parse = [holder, name, takes, most](const CLI::results_t& results) {
+    const std::string& text = results.front();
+    const std::optional<int64_t> number = parseInteger(text);
+    if (!number || *number < 0 || *number > most) throwInvalidValue(text, name, takes, {});
+    holder->value = *number;
+    return true;
+  };
+  std::string described = description;
+  described.insert(std::min(described.find(" (default"), described.size()), ", " + takes);
+  holder->option = command.add_option(name, CLI::callback_t(parse), described);
+  holder->option->type_name("N")->expected(1);
+  return holder;
+}
+
+std::shared_ptr<std::string> addChoice(CLI::App& command, const std::string& name,
+                                       const std::string& description, std::vector<std::string> choices,
+                                       std::string initial, const std::string& valueName) {
+  auto value = std::make_shared<std::string>(initial);
+  const std::string takes = inWords(choices);
+  auto parse = [value, choices, name, takes](const CLI::results_t& results) {
+    const std::string& text = results.front();
+    if (std::find(choices.begin(), choices.end(), text) == choices.end())
+      throwInvalidValue(text, name, takes, choices);
+    *value = text;
+    return true;
+  };
+  CLI::Option* option = command.add_option(
+      name, CLI::callback_t(parse),
+      description + ": " + takes + (initial.empty() ? std::string() : " (default: " + initial + ")"));
+  option->type_name(valueName.empty() ? valueNameOf(name) : valueName)->expected(1);
+  recordNamedValues(*option, choices);
+  return value;
 }
 
 bool isValidUtf8(std::string_view text) {

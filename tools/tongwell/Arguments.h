@@ -63,7 +63,19 @@ extern const CLI::Validator kRegionCode;
 std::shared_ptr<std::vector<std::string>> addIdentifierList(CLI::App& command, const std::string& name,
                                                             const std::string& description);
 
-// An integer option that also takes named values ("all", "minimum", ...).
+// A value that its option does not take, found while the command line is
+// read; the message names the option, the values it takes and the nearest.
+struct InvalidValue : CLI::ParseError {
+  explicit InvalidValue(std::string message)
+      : CLI::ParseError(std::move(message), CLI::ExitCodes::ValidationError) {}
+};
+
+// The names of the fixed set of values that `option` takes, for completion
+// and the manual page: recorded with the option by the functions below.
+std::vector<std::string> namedValuesOf(CLI::Option& option);
+
+// An integer option that also takes named values ("all", "minimum", ...),
+// shown as the option's name in capitals (--threshold THRESHOLD).
 // Integers run from -2^63 to 2^64-1; those above 2^63-1 wrap to the 64-bit
 // two's complement, as the library's unsigned callers pass them.
 struct NamedIntegerOption {
@@ -74,6 +86,16 @@ using NamedValues = std::vector<std::pair<std::string, int64_t>>;
 std::shared_ptr<NamedIntegerOption> addNamedInteger(CLI::App& command, const std::string& name,
                                                     const std::string& description, NamedValues names,
                                                     int64_t defaultValue);
+
+// A count option (--next N) from 0 to `most`; `value` is 0 when omitted.
+std::shared_ptr<NamedIntegerOption> addCount(CLI::App& command, const std::string& name,
+                                             const std::string& description, int64_t most);
+
+// An option or positional that takes one of `choices`, shown as `valueName`
+// (default: the name in capitals); the value starts as `initial`.
+std::shared_ptr<std::string> addChoice(CLI::App& command, const std::string& name,
+                                       const std::string& description, std::vector<std::string> choices,
+                                       std::string initial, const std::string& valueName = "");
 
 // Reads a 64-bit integer as above; absent when `text` is not one.
 std::optional<int64_t> parseInteger(std::string_view text);

@@ -15,8 +15,12 @@ constexpr size_t kLongestLine = 1 << 20;
 
 std::optional<std::vector<std::string>> jsonArguments(std::string_view line, std::string& error) {
   const Json parsed = Json::parse(line, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded() || !parsed.is_array()) {
+  if (parsed.is_discarded()) {
     error = "the request is not a JSON array";
+    return std::nullopt;
+  }
+  if (!parsed.is_array()) {
+    error = std::string("the request is a JSON ") + parsed.type_name() + ", not an array of strings";
     return std::nullopt;
   }
   std::vector<std::string> arguments;
@@ -105,7 +109,9 @@ std::optional<std::vector<std::string>> requestArguments(std::string_view line, 
     error = "the request is empty";
     return std::nullopt;
   }
-  if (request.front() == '[') return jsonArguments(request, error);
+  // A line that opens a JSON array or object is read as JSON; no command
+  // starts with either bracket.
+  if (request.front() == '[' || request.front() == '{') return jsonArguments(request, error);
   return shellWords(request, error);
 }
 
@@ -117,6 +123,11 @@ Json answerRequest(std::string_view line, size_t lineNumber) {
   const Evaluation evaluation = evaluate(*arguments);
   switch (evaluation.kind) {
     case Evaluation::Kind::Answer:
+      if (const char* flag = flagBatchRefuses(evaluation.output)) {
+        return errorObject(
+            std::string(flag) + " does not apply in batch mode, whose answers are one JSON value a line",
+            lineNumber);
+      }
       return evaluation.answer;
     case Evaluation::Kind::Shown:
       return Json(evaluation.shown);
@@ -134,7 +145,7 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err) {
   for (size_t lineNumber = 1; readLine(in, line, tooLong); ++lineNumber) {
     const Json answer = tooLong ? errorObject("the request is longer than 1 MiB", lineNumber)
                                 : answerRequest(line, lineNumber);
-    const std::string text = answer.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    const std::string text = jsonText(answer) + "\n";
     if (const int error = writeAndFlush(out, text); error != 0) {
       std::fprintf(err, "tongwell: write error: %s\n", std::strerror(error));
       return 1;

@@ -2,36 +2,31 @@
 
 #include <algorithm>
 
+#include "Arguments.h"
 #include "Tool.h"
 
 namespace tongwell::tool {
 namespace {
 
-OptionEntry entryOf(const CLI::Option& option) {
+OptionEntry entryOf(CLI::Option& option) {
   OptionEntry entry;
   entry.positional = option.get_positional();
   entry.name = entry.positional ? option.get_name(true) : "--" + option.get_lnames().front();
+  if (!option.get_snames().empty()) entry.shortName = "-" + option.get_snames().front();
   entry.description = option.get_description();
   entry.required = option.get_required();
   entry.repeated = entry.positional && option.get_expected_max() > 1;
   if (option.get_items_expected_max() > 0) {
     entry.valueName = option.get_type_name();
-    if (entry.valueName.find('|') != std::string::npos) {
-      std::string_view names = entry.valueName;
-      for (size_t start = 0; start < names.size();) {
-        const size_t bar = std::min(names.find('|', start), names.size());
-        if (names.substr(start, bar - start) != "N")
-          entry.named.emplace_back(names.substr(start, bar - start));
-        start = bar + 1;
-      }
-    }
+    entry.named = namedValuesOf(option);
+    entry.directory = entry.valueName == "DIR";
   }
   return entry;
 }
 
-std::vector<OptionEntry> entriesOf(const CLI::App& app) {
+std::vector<OptionEntry> entriesOf(CLI::App& app) {
   std::vector<OptionEntry> entries;
-  for (const CLI::Option* option : app.get_options()) {
+  for (CLI::Option* option : app.get_options({})) {
     if (option == app.get_help_ptr()) continue;
     entries.push_back(entryOf(*option));
   }
@@ -44,7 +39,7 @@ std::vector<OptionEntry> entriesOf(const CLI::App& app) {
 std::vector<CommandEntry> commandTable() {
   const auto app = fullCommandLine();
   std::vector<CommandEntry> table;
-  for (const CLI::App* sub : app->get_subcommands({})) {
+  for (CLI::App* sub : app->get_subcommands({})) {
     table.push_back(CommandEntry{sub->get_name(), sub->get_description(), entriesOf(*sub)});
   }
   std::sort(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.name < b.name; });

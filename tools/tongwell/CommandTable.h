@@ -10,9 +10,11 @@ namespace tongwell::tool {
 
 struct OptionEntry {
   std::string name;       // "--threshold", or "LANG" for a positional
-  std::string valueName;  // "all|minimum|popular|N"; empty for a flag
+  std::string shortName;  // "-V", or empty
+  std::string valueName;  // "THRESHOLD", "DIR"; empty for a flag
   std::string description;
   std::vector<std::string> named;  // the named values ("all", "minimum", ...)
+  bool directory = false;          // the value names a directory
   bool positional = false;
   bool required = false;
   bool repeated = false;  // a positional that takes several values

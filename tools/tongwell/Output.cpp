@@ -23,24 +23,42 @@ Json toJson(const std::unordered_set<std::string>& value) {
 
 namespace {
 
-std::string dump(const Json& value, int indent = -1) {
-  return value.dump(indent, ' ', false, Json::error_handler_t::replace);
-}
-
 void printScalar(std::ostream& out, const Json& value) {
   if (value.is_null()) return;
-  out << (value.is_string() ? escapedControlCharacters(value.get<std::string>()) : dump(value)) << '\n';
+  out << (value.is_string() ? escapedControlCharacters(value.get<std::string>()) : jsonText(value)) << '\n';
 }
 
-// Writes a code point below U+0100 as a backslash, "u00" and two hex digits.
-void appendCodeUnit(std::string& out, unsigned codePoint) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+// Writes a code point below U+0100 as a backslash, "u00" and two hex digits
+// from `digits`.
+void appendCodeUnit(std::string& out, unsigned codePoint, const char* digits = "0123456789ABCDEF") {
   out += "\\u00";
-  out += kHex[(codePoint >> 4) & 0xF];
-  out += kHex[codePoint & 0xF];
+  out += digits[(codePoint >> 4) & 0xF];
+  out += digits[codePoint & 0xF];
 }
 
 }  // namespace
+
+std::string jsonText(const Json& value, int indent) {
+  const std::string dumped = value.dump(indent, ' ', false, Json::error_handler_t::replace);
+  // The dump escapes what JSON requires, the controls below U+0020. DEL and
+  // the C1 controls can only stand inside strings, where their escapes mean
+  // the same; written in lower case, as the dump writes its own.
+  std::string text;
+  text.reserve(dumped.size());
+  for (size_t i = 0; i < dumped.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(dumped[i]);
+    const auto next = i + 1 < dumped.size() ? static_cast<unsigned char>(dumped[i + 1]) : 0u;
+    if (byte == 0x7F) {
+      appendCodeUnit(text, byte, "0123456789abcdef");
+    } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+      appendCodeUnit(text, next, "0123456789abcdef");
+      ++i;
+    } else {
+      text += static_cast<char>(byte);
+    }
+  }
+  return text;
+}
 
 std::string escapedControlCharacters(std::string_view text) {
   std::string out;
@@ -77,7 +95,7 @@ int writeAndFlush(std::FILE* out, std::string_view text) {
 }
 
 void printJson(std::ostream& out, const Json& answer, bool pretty) {
-  out << dump(answer, pretty ? 2 : -1) << '\n';
+  out << jsonText(answer, pretty ? 2 : -1) << '\n';
 }
 
 void printText(std::ostream& out, const Json& answer) {

@@ -27,6 +27,11 @@ Json toJson(const std::unordered_set<std::string>& value);
 // Values that are already JSON, booleans and numbers pass through.
 inline Json toJson(Json value) { return value; }
 
+// The JSON text of `value`, on one line or indented by `indent` spaces. Every
+// control character is escaped, DEL and the C1 controls (U+0080 to U+009F) as
+// well as those below U+0020; invalid UTF-8 becomes U+FFFD.
+std::string jsonText(const Json& value, int indent = -1);
+
 // One JSON value and a newline; `pretty` indents it by two spaces.
 void printJson(std::ostream& out, const Json& answer, bool pretty = false);
 

@@ -24,20 +24,56 @@ size_t editDistance(std::string_view a, std::string_view b) {
   return previous[b.size()];
 }
 
-}  // namespace
+std::string lowerCased(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
 
-std::optional<std::string> nearestName(std::string_view typed, const std::vector<std::string>& candidates) {
+// How many letters `text` has beyond its leading dashes.
+size_t lettersAfterDashes(std::string_view text) {
+  const size_t dashes = std::min(text.find_first_not_of('-'), text.size());
+  return text.size() - dashes;
+}
+
+std::optional<std::string> onlyCandidateBegunBy(const std::string& typed,
+                                                const std::vector<std::string>& candidates) {
+  if (lettersAfterDashes(typed) < 2) return std::nullopt;
+  std::optional<std::string> found;
+  for (const std::string& candidate : candidates) {
+    if (!lowerCased(candidate).starts_with(typed)) continue;
+    if (found && *found != candidate) return std::nullopt;
+    found = candidate;
+  }
+  return found;
+}
+
+std::optional<std::string> fewestEditsAway(const std::string& typed,
+                                           const std::vector<std::string>& candidates) {
   const size_t allowed = std::max<size_t>(1, typed.size() / 3);
   std::optional<std::string> nearest;
   size_t best = allowed + 1;
   for (const std::string& candidate : candidates) {
-    const size_t distance = editDistance(typed, candidate);
+    const size_t distance = editDistance(typed, lowerCased(candidate));
     if (distance < best) {
       best = distance;
       nearest = candidate;
     }
   }
   return nearest;
+}
+
+}  // namespace
+
+std::optional<std::string> nearestName(std::string_view typed, const std::vector<std::string>& candidates) {
+  const std::string lower = lowerCased(typed);
+  for (const std::string& candidate : candidates) {
+    if (lowerCased(candidate) == lower) return candidate;
+  }
+  if (auto begun = onlyCandidateBegunBy(lower, candidates)) return begun;
+  return fewestEditsAway(lower, candidates);
 }
 
 std::string didYouMean(std::string_view typed, const std::vector<std::string>& candidates) {

@@ -9,9 +9,12 @@
 
 namespace tongwell::tool {
 
-// The candidate fewest edits (insertions, deletions, substitutions, swaps of
-// neighbours) away from `typed`, when that is close enough to be a slip: at
-// most a third of the typed length, and at least one. Absent otherwise.
+// The candidate that `typed` most likely meant, letter case aside: the one it
+// names in another case; else the only one it begins (at least two letters
+// beyond the leading dashes); else the one fewest edits (insertions,
+// deletions, substitutions, swaps of neighbours) away, when that is close
+// enough to be a slip: at most a third of the typed length, and at least one.
+// Absent otherwise.
 std::optional<std::string> nearestName(std::string_view typed, const std::vector<std::string>& candidates);
 
 // "; did you mean 'X'?" for the nearest candidate, or nothing.

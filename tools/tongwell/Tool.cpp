@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -39,6 +40,9 @@ constexpr GlobalFlag kGlobalFlags[] = {
     {"--exit-status", "Exit with status 1 when the answer is absent (null)", &OutputOptions::exitStatus},
     {"--json", "With --version: the versions as one JSON object", &OutputOptions::json},
 };
+
+// The flags that shape a command's output, which it takes anywhere before "--".
+bool isOutputFlag(const GlobalFlag& flag) { return flag.field != &OutputOptions::json; }
 
 Evaluation usageError(std::string message) {
   Evaluation evaluation;
@@ -78,7 +82,7 @@ std::string versionText(bool json) {
     const Json versions = {{"tongwell", versionNumber()}, {"icu", versionString(icu)}, {"cldr", cldrText}};
     return versions.dump() + "\n";
   }
-  return versionNumber() + "\nICU " + versionString(icu) + "\nCLDR " + cldrText + "\n";
+  return "tongwell " + versionNumber() + "\nICU " + versionString(icu) + "\nCLDR " + cldrText + "\n";
 }
 
 std::vector<std::string> globalFlagNames() {
@@ -112,28 +116,66 @@ std::string exampleFooter(const Command& command) {
   return note + "\nExample:\n  $ " + exampleCommandLine(*example) + "\n" + indented;
 }
 
-// The names an unexpected option could have meant: the command's and the global ones.
+// The names an unexpected option could have meant: the command's and the
+// output flags.
 std::vector<std::string> optionNames(const CLI::App& command) {
-  std::vector<std::string> names = globalFlagNames();
+  std::vector<std::string> names;
+  for (const GlobalFlag& flag : kGlobalFlags) {
+    if (isOutputFlag(flag)) names.emplace_back(flag.name);
+  }
   for (const CLI::Option* option : command.get_options()) {
     for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
   }
   return names;
 }
 
-// CLI11's message on one line; an unknown option is named with the nearest
-// known one.
-std::string parseErrorMessage(const CLI::ParseError& error, const CLI::App& app, const Command& command) {
-  const std::string help = " (see tongwell help " + command.name + ")";
-  if (dynamic_cast<const CLI::ExtrasError*>(&error) == nullptr) return oneLine(error.what()) + help;
-  const std::vector<std::string> extras = app.remaining();
-  const auto option =
-      std::find_if(extras.begin(), extras.end(), [](const auto& extra) { return extra.starts_with("-"); });
-  if (option == extras.end()) return oneLine(error.what()) + help;
-  const CLI::App* sub = app.get_subcommands().empty() ? &app : app.get_subcommands().front();
-  return "unknown option '" + *option + "' of " + command.name + didYouMean(*option, optionNames(*sub)) +
-         help;
+// The first argument left over that was written as an option, before any "--".
+std::optional<std::string> unknownOption(const CLI::App& app, const std::vector<std::string>& arguments) {
+  const auto separator = std::find(arguments.begin(), arguments.end(), "--");
+  for (const std::string& extra : app.remaining()) {
+    if (extra.size() > 1 && extra.starts_with("-") &&
+        std::find(arguments.begin(), separator, extra) != separator)
+      return extra;
+  }
+  return std::nullopt;
 }
+
+// CLI11's own message in the tool's words: lower case, and a value that an
+// option lacks said plainly.
+std::string inToolWords(std::string message) {
+  message = oneLine(std::move(message));
+  if (message.ends_with(" missing") && message.find(" required ") != std::string::npos) {
+    return message.substr(0, message.find(':')) + " needs a value";
+  }
+  if (message.size() > 1 && message[0] >= 'A' && message[0] <= 'Z' && message[1] >= 'a' && message[1] <= 'z')
+    message[0] = static_cast<char>(message[0] - 'A' + 'a');
+  return message;
+}
+
+// What was wrong with the command line, on one line: an unknown option
+// first (with the nearest known one), whatever else CLI11 found after it.
+std::string parseErrorMessage(const CLI::ParseError& error, const CLI::App& app, const Command& command,
+                              const std::vector<std::string>& arguments) {
+  const std::string help = " (see tongwell help " + command.name + ")";
+  if (const auto option = unknownOption(app, arguments)) {
+    return "unknown option '" + *option + "' of " + command.name + didYouMean(*option, optionNames(app)) +
+           help;
+  }
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+    for (const std::string& extra : app.remaining()) {
+      if (extra != "--") return "unexpected argument '" + extra + "' for " + command.name + help;
+    }
+  }
+  if (dynamic_cast<const InvalidValue*>(&error) != nullptr) return error.what() + help;
+  return inToolWords(error.what()) + help;
+}
+
+constexpr const char* kHelpOfHelp =
+    "Show the commands, or how to use one\n"
+    "Usage: tongwell help [COMMAND]\n"
+    "       tongwell help --man\n\n"
+    "Without a command, the list of commands (the same as tongwell --help); with one, its options\n"
+    "and an example (the same as tongwell COMMAND --help); with --man, the manual page in roff.\n";
 
 // Shows what an option's value is instead of CLI11's "TEXT": positionals
 // are named already, and string options by what they hold.
@@ -153,12 +195,13 @@ void nameValues(CLI::App& command) {
 
 }  // namespace
 
-// The parser of some commands, with the actions their setups returned.
+// The parser of every command, each a subcommand, for the help that lists
+// them, the manual page and completion.
 struct CommandLine {
   std::unique_ptr<CLI::App> app = std::make_unique<CLI::App>(kDescription, "tongwell");
   OutputOptions output;
   bool versionAsked = false;    // read before the parser is built; here for help
-  std::vector<Action> actions;  // one a command, in the order given
+  std::vector<Action> actions;  // one a command, held for the options that write into them
 
   explicit CommandLine(const std::vector<const Command*>& commands) {
     app->get_formatter()->label("SUBCOMMAND", "COMMAND");
@@ -168,7 +211,6 @@ struct CommandLine {
     app->add_flag("-V,--version", versionAsked,
                   "Print the library's version and the ICU and CLDR versions it answers from");
     app->require_subcommand(1);
-    app->fallthrough();
     app->footer(kFooter);
     for (const Command* command : commands) {
       CLI::App* sub = app->add_subcommand(command->name, command->summary);
@@ -179,6 +221,27 @@ struct CommandLine {
     }
   }
 };
+
+// The parser of one command on its own, so that everything after "--" is an
+// operand: the command's options and its action.
+struct SingleCommandLine {
+  CLI::App app;
+  Action action;
+
+  explicit SingleCommandLine(const Command& command) : app(command.summary, "tongwell " + command.name) {
+    app.set_help_flag("-h,--help", "Show this help; after a command, that command's help");
+    app.footer(exampleFooter(command));
+    action = command.setup(app);
+    nameValues(app);
+  }
+};
+
+const char* flagBatchRefuses(const OutputOptions& output) {
+  for (const GlobalFlag& flag : kGlobalFlags) {
+    if (isOutputFlag(flag) && output.*flag.field) return flag.name;
+  }
+  return nullptr;
+}
 
 std::unique_ptr<CLI::App> fullCommandLine() {
   // The actions stay with the parser: its options write into what they hold.
@@ -193,6 +256,76 @@ std::string versionNumber() {
   text << std::fixed << std::setprecision(1) << TongwellVersionNumber;
   return text.str();
 }
+
+namespace {
+
+// `arguments` without the output flags before "--", which set `output`.
+std::vector<std::string> takeOutputFlags(const std::vector<std::string>& arguments, OutputOptions& output) {
+  std::vector<std::string> rest;
+  bool operands = false;
+  for (const std::string& argument : arguments) {
+    operands = operands || argument == "--";
+    const auto flag =
+        std::find_if(std::begin(kGlobalFlags), std::end(kGlobalFlags),
+                     [&](const GlobalFlag& f) { return isOutputFlag(f) && argument == f.name; });
+    if (operands || flag == std::end(kGlobalFlags)) {
+      rest.push_back(argument);
+    } else {
+      output.*flag->field = true;
+    }
+  }
+  return rest;
+}
+
+// Runs one command on the arguments after its name.
+Evaluation evaluateCommand(const Command& command, const std::vector<std::string>& arguments,
+                           const OutputOptions& given) {
+  SingleCommandLine line(command);
+  OutputOptions output = given;
+  const std::vector<std::string> rest = takeOutputFlags(arguments, output);
+  std::vector<std::string> reversed(rest.rbegin(), rest.rend());
+  try {
+    line.app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    return shown(line.app.help());
+  } catch (const CLI::ParseError& error) {
+    return usageError(parseErrorMessage(error, line.app, command, rest));
+  }
+
+  Evaluation evaluation;
+  evaluation.output = output;
+  if (command.name == "batch") {
+    if (const char* flag = flagBatchRefuses(output)) {
+      return usageError(std::string(flag) +
+                        " does not apply to batch, whose answers are one JSON value a line "
+                        "(see tongwell help batch)");
+    }
+    evaluation.kind = Evaluation::Kind::Batch;
+    return evaluation;
+  }
+  try {
+    evaluation.answer = line.action();
+  } catch (const UsageError& error) {
+    return usageError(error.what() + std::string(" (see tongwell help ") + command.name + ")");
+  }
+  evaluation.kind = Evaluation::Kind::Answer;
+  evaluation.printing = command.printing;
+  return evaluation;
+}
+
+// tongwell help [COMMAND | --man].
+Evaluation evaluateHelp(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return shown(fullCommandLine()->help());
+  if (arguments.size() > 1) return usageError("help takes one command (see tongwell help help)");
+  const std::string& topic = arguments.front();
+  if (topic == "--man") return shown(manualPage());
+  if (topic == "help" || topic == "--help" || topic == "-h") return shown(kHelpOfHelp);
+  const Command* command = findCommand(topic);
+  if (command == nullptr) return usageError(unknownCommand(topic));
+  return evaluateCommand(*command, {"--help"}, {});
+}
+
+}  // namespace
 
 Evaluation evaluate(const std::vector<std::string>& arguments) {
   for (size_t i = 0; i < arguments.size(); ++i) {
@@ -220,50 +353,19 @@ Evaluation evaluate(const std::vector<std::string>& arguments) {
     }
   }
   if (version) return shown(versionText(output.json));
+  if (output.json) return usageError("--json goes with --version (see tongwell --help)");
   if (i == arguments.size()) {
     if (help) return shown(fullCommandLine()->help());
     return usageError("a command is required (see tongwell --help)");
   }
 
-  std::string name = arguments[i];
+  const std::string& name = arguments[i];
   std::vector<std::string> rest(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
-  if (name == "help") {
-    if (rest.empty()) return shown(fullCommandLine()->help());
-    if (rest.size() == 1 && rest.front() == "--man") return shown(manualPage());
-    if (rest.size() > 1) return usageError("help takes one command (see tongwell --help)");
-    name = rest.front();
-    rest = {"--help"};
-  }
-  if (help) rest.emplace_back("--help");
+  if (name == "help") return help ? shown(kHelpOfHelp) : evaluateHelp(rest);
   const Command* command = findCommand(name);
   if (command == nullptr) return usageError(unknownCommand(name));
-
-  CommandLine line({command});
-  line.output = output;
-  std::vector<std::string> reversed(rest.rbegin(), rest.rend());
-  reversed.push_back(name);
-  try {
-    line.app->parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    return shown(line.app->help());
-  } catch (const CLI::ParseError& error) {
-    return usageError(parseErrorMessage(error, *line.app, *command));
-  }
-
-  Evaluation evaluation;
-  evaluation.output = line.output;
-  if (command->name == "batch") {
-    evaluation.kind = Evaluation::Kind::Batch;
-    return evaluation;
-  }
-  try {
-    evaluation.answer = line.actions.front()();
-  } catch (const UsageError& error) {
-    return usageError(error.what() + std::string(" (see tongwell help ") + command->name + ")");
-  }
-  evaluation.kind = Evaluation::Kind::Answer;
-  evaluation.printing = command->printing;
-  return evaluation;
+  if (help) rest.insert(rest.begin(), "--help");
+  return evaluateCommand(*command, rest, output);
 }
 
 Rendering render(const Evaluation& evaluation) {
@@ -271,7 +373,7 @@ Rendering render(const Evaluation& evaluation) {
   switch (evaluation.kind) {
     case Evaluation::Kind::UsageError:
       rendering.status = 2;
-      rendering.err = "tongwell: " + evaluation.error + "\n";
+      rendering.err = "tongwell: " + escapedControlCharacters(evaluation.error) + "\n";
       break;
     case Evaluation::Kind::Shown:
       rendering.out = evaluation.shown;

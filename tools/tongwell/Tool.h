@@ -20,6 +20,10 @@ struct OutputOptions {
   bool json = false;        // --json (with --version)
 };
 
+// The output flag set in `output` that batch mode cannot honour, every
+// answer there being one JSON value on one line; null when none is set.
+const char* flagBatchRefuses(const OutputOptions& output);
+
 // What a command line asks for.
 struct Evaluation {
   enum class Kind { Answer, Shown, UsageError, Batch };

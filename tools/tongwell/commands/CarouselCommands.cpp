@@ -21,7 +21,7 @@ using ItemList = LQLanguageCarousel::ItemList;
 
 // The most answers `carousel --next` prints, so that a cycling carousel
 // cannot be asked for an answer larger than memory.
-constexpr uint64_t kMostAnswers = 1000000;
+constexpr int64_t kMostAnswers = 1000000;
 
 // "LANG=TEXT" is an item with the string TEXT as its data; a bare "LANG" has
 // absent data.
@@ -83,12 +83,9 @@ const CommandRegistration carousel{
                 [](auto& c) { c.setRankingUsesGuessedRegion(true); });
       addSetter("--no-cycle", "Answer null after the last item instead of starting over",
                 [](auto& c) { c.setCycle(false); });
-      auto next = std::make_shared<uint64_t>(0);
-      const CLI::Option* nextOption =
-          command
-              .add_option("--next", *next,
-                          "How many answers of nextItem to print (default: the queue's length)")
-              ->check(CLI::Range(uint64_t{0}, kMostAnswers));
+      auto next =
+          addCount(command, "--next", "How many answers of nextItem to print (default: the queue's length)",
+                   kMostAnswers);
       const CLI::App* parsed = &command;
       return Action{[=] {
         auto carousel = LQLanguageCarousel::initWithItems(itemsFromArguments(*arguments));
@@ -98,7 +95,8 @@ const CommandRegistration carousel{
           }
         }
         const auto& queue = carousel->queue();
-        const uint64_t count = nextOption->count() > 0 ? *next : (queue ? queue->size() : 0);
+        const uint64_t count =
+            next->option->count() > 0 ? static_cast<uint64_t>(next->value) : (queue ? queue->size() : 0);
         Json answers = Json::array();
         for (uint64_t i = 0; i < count; ++i) {
           const auto item = carousel->nextItem();

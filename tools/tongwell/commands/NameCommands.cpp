@@ -27,8 +27,9 @@ struct DisplayLanguageOptions {
 
 DisplayLanguageOptions addDisplayLanguageOptions(CLI::App& command) {
   DisplayLanguageOptions options;
-  options.displayLanguage = addOptionalString(
-      command, "--display-language", "Display language (default, or empty: the user's first language)");
+  options.displayLanguage =
+      addOptionalString(command, "--display-language",
+                        "Display language (default: the user's first language, also when empty)");
   options.locale =
       addOptionalString(command, "--locale", "Receiver locale, whose language is the display language");
   options.locale->option->excludes(options.displayLanguage->option);

@@ -35,7 +35,6 @@ const CommandRegistration parseAcceptLanguageCommand{
 struct NegotiateArguments {
   std::string available;
   std::string acceptLanguage;
-  std::string minimum = "related";
   NegotiationOptions options;
 };
 
@@ -43,19 +42,20 @@ const CommandRegistration negotiateCommand{
     "negotiate", "The one available language to serve the preferences, and how it matches",
     [](CLI::App& command) {
       auto arguments = std::make_shared<NegotiateArguments>();
-      command.add_option("--available", arguments->available, "Available languages (comma-separated)")
+      command.add_option("--available", arguments->available, "Available languages, comma-separated")
           ->required();
-      auto preferred = addListOption(command, "--preferred", "Preferred languages (default: the user's)");
+      auto preferred =
+          addListOption(command, "--preferred", "Preferred languages (default: the user's languages)");
       auto* header =
           command.add_option("--accept-language", arguments->acceptLanguage, "Accept-Language header value");
       header->excludes(preferred->option);
       command.add_option("--default", arguments->options.defaultLanguage,
                          "Language served when none matches (default: the first available)");
-      command.add_option("--minimum", arguments->minimum, "Weakest match kind accepted")
-          ->check(CLI::IsMember({"exact", "region", "script", "related", "default"}));
-      return Action{[arguments, preferred, header] {
+      auto minimum = addChoice(command, "--minimum", "The weakest match kind accepted",
+                               {"exact", "region", "script", "related", "default"}, "related", "KIND");
+      return Action{[arguments, preferred, header, minimum] {
         NegotiationOptions options = arguments->options;
-        options.minimum = matchKindFromName(arguments->minimum).value_or(MatchKind::Related);
+        options.minimum = matchKindFromName(*minimum).value_or(MatchKind::Related);
         const std::vector<std::string> available = splitList(arguments->available);
         if (header->count() > 0)
           return negotiationJson(negotiateLanguage(available, arguments->acceptLanguage, options));
@@ -89,7 +89,8 @@ const CommandRegistration languageChoicesCommand{
       auto languages = std::make_shared<std::vector<std::string>>();
       command.add_option("LANG", *languages, "Language identifiers");
       auto display = std::make_shared<std::string>();
-      command.add_option("--display-language", *display, "Display language (default: the application's)");
+      command.add_option("--display-language", *display,
+                         "Display language (default: the user's first language)");
       return Action{[languages, display] {
         if (languages->empty()) return choicesJson(languageChoices(*display));
         return choicesJson(languageChoices(*languages, *display));
@@ -101,7 +102,8 @@ const CommandRegistration findLanguageCommand{
       auto query = std::make_shared<std::string>();
       command.add_option("QUERY", *query, "Code or name, or the start of one")->required();
       auto display = std::make_shared<std::string>();
-      command.add_option("--display-language", *display, "Display language (default: the application's)");
+      command.add_option("--display-language", *display,
+                         "Display language (default: the user's first language)");
       return Action{[query, display] { return Json(findLanguages(*query, *display)); }};
     }};
 

@@ -15,10 +15,15 @@
 namespace tongwell::tool {
 namespace {
 
+// A value as the report shows it: identifiers and names come from the user's
+// arguments and settings, so their control characters are escaped and each
+// stays on its line.
+std::string shown(std::string_view value) { return escapedControlCharacters(value); }
+
 std::string joined(const StringList& list) {
   if (list.empty()) return "(none)";
   std::string text;
-  for (const auto& element : list) text += (text.empty() ? "" : ", ") + element;
+  for (const auto& element : list) text += (text.empty() ? "" : ", ") + shown(element);
   return text;
 }
 
@@ -32,20 +37,21 @@ std::string reportRegion(const std::optional<std::string>& asked, const StringLi
 }
 
 void writeLanguages(std::ostream& out, const StringList& languages, const std::string& displayLanguage) {
-  out << "Your languages, named in " << displayLanguage << ":\n";
+  out << "Your languages, named in " << shown(displayLanguage) << ":\n";
   for (const auto& language : languages) {
-    out << "  " << std::left << std::setw(14) << language << ' '
-        << TongwellExtensions::displayNameForLanguage(language, displayLanguage, 0).value_or("(no name)");
+    out << "  " << std::left << std::setw(14) << shown(language) << ' '
+        << shown(TongwellExtensions::displayNameForLanguage(language, displayLanguage, 0)
+                     .value_or("(no name)"));
     if (const auto exemplar = TongwellExtensions::exemplarForLanguage(language))
-      out << "  [" << *exemplar << ']';
+      out << "  [" << shown(*exemplar) << ']';
     out << '\n';
   }
 }
 
 void writeRegion(std::ostream& out, const std::string& region, const std::string& displayLanguage) {
-  out << "Languages of " << region << " ("
-      << TongwellExtensions::displayNameForRegion(region, displayLanguage, 0, false)
-             .value_or("unknown region")
+  out << "Languages of " << shown(region) << " ("
+      << shown(TongwellExtensions::displayNameForRegion(region, displayLanguage, 0, false)
+                   .value_or("unknown region"))
       << "):\n";
   const struct {
     RegionLanguageThreshold threshold;
@@ -58,8 +64,9 @@ void writeRegion(std::ostream& out, const std::string& region, const std::string
     if (!languages) out << "    (the region is unknown)\n";
     if (languages && languages->empty()) out << "    (none)\n";
     for (const auto& language : languages.value_or(StringList{})) {
-      out << "    " << std::left << std::setw(12) << language << ' '
-          << TongwellExtensions::displayNameForLanguage(language, displayLanguage, 0).value_or("(no name)")
+      out << "    " << std::left << std::setw(12) << shown(language) << ' '
+          << shown(TongwellExtensions::displayNameForLanguage(language, displayLanguage, 0)
+                       .value_or("(no name)"))
           << '\n';
     }
   }
@@ -77,7 +84,7 @@ std::string overview(const std::optional<StringList>& askedLanguages,
   std::ostringstream out;
   out << "Tongwell " << std::fixed << std::setprecision(1) << TongwellVersionNumber << " overview\n\n";
   writeLanguages(out, languages, displayLanguage);
-  out << "\nDevice language: " << TongwellExtensions::deviceLanguage() << '\n';
+  out << "\nDevice language: " << shown(TongwellExtensions::deviceLanguage()) << '\n';
   out << "Minimized list: " << joined(TongwellExtensions::minimizedLanguagesFromLanguages(languages))
       << "\n\n";
   writeRegion(out, region, displayLanguage);

@@ -19,8 +19,8 @@ const CommandRegistration batch{
 const CommandRegistration completion{
     "completion", "A completion script for bash or zsh, of every command and option",
     [](CLI::App& command) {
-      auto shell = std::make_shared<std::string>();
-      command.add_option("SHELL", *shell, "bash or zsh")->required()->check(CLI::IsMember({"bash", "zsh"}));
+      auto shell = addChoice(command, "SHELL", "The shell", {"bash", "zsh"}, "");
+      command.get_option("SHELL")->required();
       return Action{[=] { return Json(completionScript(*shell)); }};
     },
     Printing::Report};
