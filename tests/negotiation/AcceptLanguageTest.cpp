@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseNames.h"
+
 namespace tongwell {
 namespace {
 
@@ -40,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Malformed items are skipped, their neighbours kept.
         HeaderCase{"en;q=abc, fr;q=-1, de;q=0.5.5, it;q=1e1, ja", {{"ja", 1}}},
         HeaderCase{"en-, -en, en--US, toolonglanguage, e1, en-US!, *-CH, \xC3\xA9n, pt-BR", {{"pt-BR", 1}}},
-        HeaderCase{"", {}}, HeaderCase{" , ;q=0.5", {}}));
+        HeaderCase{"", {}}, HeaderCase{" , ;q=0.5", {}}),
+    [](const ::testing::TestParamInfo<HeaderCase>& info) {
+      return testing::caseName(info.index, info.param.header);
+    });
 
 TEST(AcceptLanguageBoundsTest, ReadsOnlyTheFirstBytesAndDropsTheItemTheCutSplits) {
   const std::string padding(kAcceptLanguageMaxBytes - 3, ' ');

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseNames.h"
+
 namespace tongwell {
 namespace {
 
@@ -130,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                         {"zxx", "zxx", 0, MatchKind::Exact}},
         NegotiationCase{"no preferences", {"fr", "de"}, {}, {}, {"fr", {}, {}, MatchKind::Default}},
         NegotiationCase{
-            "nothing available and no default", {}, {"en"}, {}, {"", {}, {}, MatchKind::Default}}));
+            "nothing available and no default", {}, {"en"}, {}, {"", {}, {}, MatchKind::Default}}),
+    [](const ::testing::TestParamInfo<NegotiationCase>& info) {
+      return testing::caseName(info.index, info.param.what);
+    });
 
 TEST(NegotiateAcceptLanguageTest, ReadsTheHeaderInWeightOrder) {
   const std::vector<std::string> available{"en", "fr", "de-DE"};

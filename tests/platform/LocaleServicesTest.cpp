@@ -10,6 +10,7 @@
 
 #include "platform/Services.h"
 #include "platform/SupplementalData.h"
+#include "support/CaseNames.h"
 
 namespace tongwell::platform {
 namespace {
@@ -45,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         CanonicalRow{"", std::nullopt}, CanonicalRow{"en-", std::nullopt}, CanonicalRow{"12", std::nullopt},
         CanonicalRow{"en--US", std::nullopt}, CanonicalRow{"toolonglanguage", std::nullopt},
         CanonicalRow{"d\xc3\xa9", std::nullopt}, CanonicalRow{std::string("en\0US", 5), std::nullopt},
-        CanonicalRow{std::string(200, 'a'), std::nullopt}));
+        CanonicalRow{std::string(200, 'a'), std::nullopt}),
+    [](const ::testing::TestParamInfo<CanonicalRow>& info) {
+      return testing::caseName(info.index, info.param.input);
+    });
 
 // Every language of ICU's locales written with its likely script: the script
 // goes exactly when it is the only primary script CLDR knows for the language
@@ -246,7 +250,10 @@ INSTANTIATE_TEST_SUITE_P(Identifiers, ParentRows,
                                            ParentRow{"zh_Hant_MO", "zh_Hant_HK"},
                                            ParentRow{"zh_Hant", "root"}, ParentRow{"en_US", "en"},
                                            ParentRow{"de-CH", "de"}, ParentRow{"en_US_POSIX", "en_US"},
-                                           ParentRow{"en", "root"}, ParentRow{"root", "root"}));
+                                           ParentRow{"en", "root"}, ParentRow{"root", "root"}),
+                         [](const ::testing::TestParamInfo<ParentRow>& info) {
+                           return testing::caseName(info.index, info.param.input);
+                         });
 
 TEST(ParentLocale, NeverTruncates) {
   // "en_001" needs seven bytes with its NUL.

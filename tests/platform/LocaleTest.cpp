@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "support/CaseNames.h"
 #include "tongwell/Locale.h"
 
 namespace tongwell {
@@ -59,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleRow{"d\xc3\xa9", "d\xc3\xa9", "d\xc3\xa9", none, none, none},
         LocaleRow{std::string("en\0US", 5), std::string("en\0US", 5), std::string("en\0US", 5), none, none,
                   none},
-        LocaleRow{std::string(300, 'a'), std::string(300, 'a'), std::string(300, 'a'), none, none, none}));
+        LocaleRow{std::string(300, 'a'), std::string(300, 'a'), std::string(300, 'a'), none, none, none}),
+    [](const ::testing::TestParamInfo<LocaleRow>& info) {
+      return testing::caseName(info.index, info.param.input);
+    });
 
 TEST(Locale, EqualityFollowsTheIdentifier) {
   EXPECT_EQ(Locale("en-US"), Locale("en_US"));

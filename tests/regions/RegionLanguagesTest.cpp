@@ -11,6 +11,7 @@
 
 #include "platform/Services.h"
 #include "regions/RegionLanguages.h"
+#include "support/CaseNames.h"
 #include "support/PassThroughServices.h"
 #include "support/ScopedServices.h"
 #include "tongwell/TongwellExtensions.h"
@@ -131,7 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"FR", "KA", RegionLanguageThresholdAll, {}},
         TableCase{"FR", "IDF", RegionLanguageThresholdPopular, {}},
         TableCase{std::nullopt, "KA", RegionLanguageThresholdMinimum, {}},
-        TableCase{"IN", std::string("KA\0", 3), RegionLanguageThresholdMinimum, {}}));
+        TableCase{"IN", std::string("KA\0", 3), RegionLanguageThresholdMinimum, {}}),
+    [](const ::testing::TestParamInfo<TableCase>& info) {
+      return testing::caseName(info.index, info.param.region.value_or("none") + "_" +
+                                               info.param.subdivision.value_or("none") + "_" +
+                                               std::to_string(info.param.threshold));
+    });
 
 TEST(RegionLanguagesTest, RemovalAppliesOnlyAtItsThreshold) {
   SharesPlatform platform;
