@@ -75,7 +75,8 @@ std::optional<std::string> normalizedRange(std::string_view text) {
   return out;
 }
 
-// A weight: digits, optionally a point and more digits. Above 1 reads as 1.
+// A weight: digits, optionally a point and more digits. One of 1 or more
+// reads as 1, however many digits it is written with.
 std::optional<double> parsedWeight(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && isDigit(text[i])) ++i;
@@ -86,12 +87,15 @@ std::optional<double> parsedWeight(std::string_view text) {
     while (i < text.size() && isDigit(text[i])) ++i, ++fractionDigits;
   }
   if (i != text.size() || integerDigits + fractionDigits == 0) return std::nullopt;
+  // A nonzero digit before the point decides alone: the weight is 1 or more.
+  if (text.substr(0, integerDigits).find_first_not_of('0') != std::string_view::npos) return 1.0;
+  // Otherwise it is "0" and the fraction; one too small for a double reads as 0.
   double weight = 0;
-  const std::string digits = integerDigits == 0 ? "0" + std::string(text) : std::string(text);
+  const std::string digits = "0" + std::string(text.substr(integerDigits));
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), weight);
-  if (error != std::errc() && error != std::errc::result_out_of_range) return std::nullopt;
-  if (error == std::errc::result_out_of_range) weight = integerDigits > 0 && text[0] != '0' ? 1 : 0;
-  return std::min(weight, 1.0);
+  if (error == std::errc::result_out_of_range) return 0.0;
+  if (error != std::errc()) return std::nullopt;
+  return weight;
 }
 
 // The weight given by an item's parameters ("q=0.5; level=1"): 1 unless a q

@@ -42,7 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Malformed items are skipped, their neighbours kept.
         HeaderCase{"en;q=abc, fr;q=-1, de;q=0.5.5, it;q=1e1, ja", {{"ja", 1}}},
         HeaderCase{"en-, -en, en--US, toolonglanguage, e1, en-US!, *-CH, \xC3\xA9n, pt-BR", {{"pt-BR", 1}}},
-        HeaderCase{"", {}}, HeaderCase{" , ;q=0.5", {}}),
+        HeaderCase{"", {}}, HeaderCase{" , ;q=0.5", {}},
+        // A weight of 1 or more reads as 1 whatever its length, one below 1 as itself.
+        HeaderCase{"fr;q=0" + std::string(310, '1') + ", de;q=0.5", {{"fr", 1}, {"de", 0.5}}},
+        HeaderCase{"fr;q=0" + std::string(300, '1') + ", de;q=0.5", {{"fr", 1}, {"de", 0.5}}},
+        HeaderCase{"fr;q=" + std::string(400, '9') + ".5, de;q=0.5", {{"fr", 1}, {"de", 0.5}}},
+        HeaderCase{"fr;q=" + std::string(400, '0') + ".5, de;q=0.25", {{"fr", 0.5}, {"de", 0.25}}},
+        HeaderCase{"fr;q=0." + std::string(400, '0') + "1, de;q=0.5", {{"de", 0.5}}}),
     [](const ::testing::TestParamInfo<HeaderCase>& info) {
       return testing::caseName(info.index, info.param.header);
     });
