@@ -57,31 +57,32 @@ void bindLocaleLanguageOperations(PyLocale& locale) {
   locale.def(
       "display_name_for_language",
       [](const Locale& self, const OptionalText& language, const OptionalText& displayLanguage,
-         int64_t context) {
-        return TE::displayNameForLanguage(self, arg(language), arg(displayLanguage), context);
+         Code<"DisplayNameContext"> context) {
+        return TE::displayNameForLanguage(self, arg(language), arg(displayLanguage), context.value);
       },
       "language"_a, "display_language"_a = py::none(), "context"_a = 0, ReleaseGil(),
       "The same as the module's display_name_for_language; the receiver plays no part.");
   locale.def(
       "localized_string_for_language",
-      [](const Locale& self, const OptionalText& language, int64_t context, int64_t length) {
-        return TE::localizedStringForLanguage(self, arg(language), context, length);
+      [](const Locale& self, const OptionalText& language, Code<"DisplayNameContext"> context,
+         Code<"DisplayNameLength"> length) {
+        return TE::localizedStringForLanguage(self, arg(language), context.value, length.value);
       },
-      "language"_a, "context"_a = 0, "length"_a = DisplayNameLengthFull, ReleaseGil(),
+      "language"_a, "context"_a = 0, "length"_a = enumMember("DisplayNameLength", "FULL"), ReleaseGil(),
       "The name of `language` in the receiver's language, at the ICU length that `length`\n"
       "selects; fallbacks as for display_name_for_language.");
   locale.def(
       "display_name_for_region",
-      [](const Locale& self, const OptionalText& region, const OptionalText& displayLanguage, int64_t context,
-         bool isShort) {
-        return TE::displayNameForRegion(self, arg(region), arg(displayLanguage), context, isShort);
+      [](const Locale& self, const OptionalText& region, const OptionalText& displayLanguage,
+         Code<"DisplayNameContext"> context, bool isShort) {
+        return TE::displayNameForRegion(self, arg(region), arg(displayLanguage), context.value, isShort);
       },
       "region"_a, "display_language"_a = py::none(), "context"_a = 0, "short"_a = false, ReleaseGil(),
       "The same as the module's display_name_for_region; the receiver plays no part.");
   locale.def(
       "localized_string_for_region",
-      [](const Locale& self, const OptionalText& region, int64_t context, bool isShort) {
-        return TE::localizedStringForRegion(self, arg(region), context, isShort);
+      [](const Locale& self, const OptionalText& region, Code<"DisplayNameContext"> context, bool isShort) {
+        return TE::localizedStringForRegion(self, arg(region), context.value, isShort);
       },
       "region"_a, "context"_a = 0, "short"_a = false, ReleaseGil(),
       "The name of `region` in the receiver's language; fallbacks as for display_name_for_region.");

@@ -12,8 +12,9 @@ using TE = TongwellExtensions;
 void bindNames(py::module_& module) {
   module.def(
       "display_name_for_language",
-      [](const OptionalText& language, const OptionalText& displayLanguage, int64_t context) {
-        return TE::displayNameForLanguage(arg(language), arg(displayLanguage), context);
+      [](const OptionalText& language, const OptionalText& displayLanguage,
+         Code<"DisplayNameContext"> context) {
+        return TE::displayNameForLanguage(arg(language), arg(displayLanguage), context.value);
       },
       "language"_a, "display_language"_a = py::none(), "context"_a = 0, ReleaseGil(),
       "The name of `language` in `display_language` (the host application's first localization\n"
@@ -22,8 +23,9 @@ void bindNames(py::module_& module) {
       "is None.");
   module.def(
       "display_name_for_region",
-      [](const OptionalText& region, const OptionalText& displayLanguage, int64_t context, bool isShort) {
-        return TE::displayNameForRegion(arg(region), arg(displayLanguage), context, isShort);
+      [](const OptionalText& region, const OptionalText& displayLanguage, Code<"DisplayNameContext"> context,
+         bool isShort) {
+        return TE::displayNameForRegion(arg(region), arg(displayLanguage), context.value, isShort);
       },
       "region"_a, "display_language"_a = py::none(), "context"_a = 0, "short"_a = false, ReleaseGil(),
       "ICU's name of `region` in `display_language` (the host application's first localization\n"

@@ -14,77 +14,94 @@
 #include "Enums.h"
 
 namespace tongwell::python {
+
+// The package's named tuples that results are made of, in this order.
+constexpr const char* kResultClasses[] = {"LanguageRange", "Negotiation", "LanguageChoice"};
+
+// The named tuple class `name` of kResultClasses, once bindResults has read it.
+inline pybind11::object& resultClass(std::string_view name) {
+  static auto* classes = new pybind11::object[std::size(kResultClasses)];  // lives as long as the interpreter
+  size_t index = 0;
+  while (index + 1 < std::size(kResultClasses) && kResultClasses[index] != name) ++index;
+  return classes[index];
+}
+
+}  // namespace tongwell::python
+
+namespace pybind11::detail {
+
+template <>
+struct type_caster<tongwell::LanguageRange> {
+  PYBIND11_TYPE_CASTER(tongwell::LanguageRange, const_name("LanguageRange"));
+  bool load(handle, bool) { return false; }
+  static handle cast(const tongwell::LanguageRange& range, return_value_policy, handle) {
+    return tongwell::python::resultClass("LanguageRange")(range.range, range.weight).release();
+  }
+};
+
+template <>
+struct type_caster<tongwell::Negotiation> {
+  PYBIND11_TYPE_CASTER(tongwell::Negotiation, const_name("Negotiation"));
+  bool load(handle, bool) { return false; }
+  static handle cast(const tongwell::Negotiation& negotiation, return_value_policy, handle) {
+    const object kind =
+        tongwell::python::enumMember("MatchKind", "EXACT").get_type()(static_cast<int>(negotiation.kind));
+    return tongwell::python::resultClass("Negotiation")(negotiation.language, negotiation.preference,
+                                                        negotiation.preferenceIndex, kind)
+        .release();
+  }
+};
+
+template <>
+struct type_caster<tongwell::LanguageChoice> {
+  PYBIND11_TYPE_CASTER(tongwell::LanguageChoice, const_name("LanguageChoice"));
+  bool load(handle, bool) { return false; }
+  static handle cast(const tongwell::LanguageChoice& choice, return_value_policy, handle) {
+    return tongwell::python::resultClass("LanguageChoice")(choice.code, choice.name, choice.endonym,
+                                                           choice.codeOnly)
+        .release();
+  }
+};
+
+}  // namespace pybind11::detail
+
+namespace tongwell::python {
 namespace py = pybind11;
 using namespace py::literals;
 
 namespace {
 
-// The MatchKind IntEnum, kept for the conversion of results.
-py::object& matchKindClass() {
-  static py::object* enumClass = new py::object();  // lives as long as the interpreter
-  return *enumClass;
-}
-
 void bindMatchKind(py::module_& module) {
-  matchKindClass() =
-      addIntEnum(module, "MatchKind",
-                 "How closely the negotiated language matches the preference it serves, closest first; the\n"
-                 "tool writes each as its name in lower case.",
-                 {{"EXACT", static_cast<int64_t>(MatchKind::Exact)},
-                  {"REGION", static_cast<int64_t>(MatchKind::Region)},
-                  {"SCRIPT", static_cast<int64_t>(MatchKind::Script)},
-                  {"RELATED", static_cast<int64_t>(MatchKind::Related)},
-                  {"DEFAULT", static_cast<int64_t>(MatchKind::Default)}});
+  addIntEnum(module, "MatchKind",
+             "How closely the negotiated language matches the preference it serves, closest first; the\n"
+             "tool writes each as its label.",
+             {{"EXACT", static_cast<int64_t>(MatchKind::Exact), "exact"},
+              {"REGION", static_cast<int64_t>(MatchKind::Region), "region"},
+              {"SCRIPT", static_cast<int64_t>(MatchKind::Script), "script"},
+              {"RELATED", static_cast<int64_t>(MatchKind::Related), "related"},
+              {"DEFAULT", static_cast<int64_t>(MatchKind::Default), "default"}});
 }
 
-py::object matchKind(MatchKind kind) { return matchKindClass()(static_cast<int>(kind)); }
-
-MatchKind matchKindFromInt(int value) {
-  if (value < static_cast<int>(MatchKind::Exact) || value > static_cast<int>(MatchKind::Default)) {
-    throw py::value_error("not a MatchKind: " + std::to_string(value));
-  }
-  return static_cast<MatchKind>(value);
+MatchKind matchKindFromCode(Code<"MatchKind"> code) {
+  if (code.value < static_cast<int64_t>(MatchKind::Exact) ||
+      code.value > static_cast<int64_t>(MatchKind::Default))
+    throw py::value_error("not a MatchKind: " + std::to_string(code.value));
+  return static_cast<MatchKind>(code.value);
 }
 
+// The results are the package's named tuples (LanguageRange, Negotiation,
+// LanguageChoice), defined in Python before this module is loaded, so that
+// they are frozen, hashable and comparable values with _asdict().
 void bindResults(py::module_& module) {
-  py::class_<LanguageRange>(module, "LanguageRange", "One language range of an Accept-Language header.")
-      .def_readonly("range", &LanguageRange::range, "Hyphen form in conventional case (\"fr-CH\"), or \"*\".")
-      .def_readonly("weight", &LanguageRange::weight, "The weight, in (0, 1].")
-      .def(py::self == py::self)
-      .def("__repr__", [](const LanguageRange& self) {
-        return "LanguageRange(range=" + std::string(py::repr(py::str(self.range))) +
-               ", weight=" + std::string(py::repr(py::float_(self.weight))) + ")";
-      });
-  py::class_<Negotiation>(module, "Negotiation", "The language to serve and why.")
-      .def_readonly("language", &Negotiation::language,
-                    "An available language, or the default one; empty only when there is neither.")
-      .def_readonly("preference", &Negotiation::preference,
-                    "The preference served as the caller wrote it; None when none is served.")
-      .def_readonly("preference_index", &Negotiation::preferenceIndex,
-                    "The position of that preference; None with the preference.")
-      .def_property_readonly(
-          "kind", [](const Negotiation& self) { return matchKind(self.kind); },
-          "How closely the language matches the preference (MatchKind).")
-      .def(py::self == py::self)
-      .def("__repr__", [](const Negotiation& self) {
-        return "Negotiation(language=" + std::string(py::repr(py::str(self.language))) +
-               ", kind=" + std::string(py::repr(matchKind(self.kind))) + ")";
-      });
-  py::class_<LanguageChoice>(module, "LanguageChoice", "One entry of a language picker.")
-      .def_readonly("code", &LanguageChoice::code, "The identifier as given.")
-      .def_readonly("name", &LanguageChoice::name, "The name in the display language, unique in its list.")
-      .def_readonly("endonym", &LanguageChoice::endonym, "The name in the language itself.")
-      .def_readonly("code_only", &LanguageChoice::codeOnly,
-                    "No data names the language: the name is the code.")
-      .def(py::self == py::self)
-      .def("__repr__", [](const LanguageChoice& self) {
-        return "LanguageChoice(code=" + std::string(py::repr(py::str(self.code))) +
-               ", name=" + std::string(py::repr(py::str(self.name))) + ")";
-      });
+  const py::module_ package = py::module_::import("tongwell");
+  for (const char* name : kResultClasses) {
+    resultClass(name) = package.attr(name);
+    module.attr(name) = resultClass(name);
+  }
 }
 
-NegotiationOptions options(const Text& defaultLanguage, int minimum) {
-  return NegotiationOptions{std::string(defaultLanguage.view), matchKindFromInt(minimum)};
+NegotiationOptions options(const Text& defaultLanguage, Code<"MatchKind"> minimum) {
+  return NegotiationOptions{std::string(defaultLanguage.view), matchKindFromCode(minimum)};
 }
 
 // The preferences that negotiateLanguage reads: an Accept-Language header or a list.
@@ -97,13 +114,14 @@ template <typename Preferences>
 void defineNegotiateLanguage(py::module_& module) {
   module.def(
       "negotiate_language",
-      [](const TextList& available, const Preferences& preferred, const Text& defaultLanguage, int minimum) {
+      [](const TextList& available, const Preferences& preferred, const Text& defaultLanguage,
+         Code<"MatchKind"> minimum) {
         const NegotiationOptions chosen = options(defaultLanguage, minimum);
         py::gil_scoped_release release;
         return negotiateLanguage(available.values, preferences(preferred), chosen);
       },
       "available"_a, "preferred"_a, py::kw_only(), "default_language"_a = "",
-      "minimum"_a = static_cast<int>(MatchKind::Related),
+      "minimum"_a = enumMember("MatchKind", "RELATED"),
       "The one available language that best serves the preferred languages (a list, or an\n"
       "Accept-Language header as a str), most preferred first, accepting matches at least as close\n"
       "as `minimum`; `default_language` (else the first available language) when none is served.");

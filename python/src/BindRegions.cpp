@@ -14,20 +14,21 @@ namespace {
 void bindRegionLanguages(py::module_& module) {
   module.def(
       "languages_for_region",
-      [](const OptionalText& region, const OptionalText& subdivision, int64_t threshold, int64_t filter) {
-        return TE::languagesForRegion(arg(region), arg(subdivision), threshold, filter);
+      [](const OptionalText& region, const OptionalText& subdivision,
+         Code<"RegionLanguageThreshold"> threshold, Code<"RegionLanguageFilter"> filter) {
+        return TE::languagesForRegion(arg(region), arg(subdivision), threshold.value, filter.value);
       },
-      "region"_a, "subdivision"_a = py::none(), "threshold"_a = RegionLanguageThresholdAll,
-      "filter"_a = RegionLanguageFilterNone, ReleaseGil(),
+      "region"_a, "subdivision"_a = py::none(), "threshold"_a = enumMember("RegionLanguageThreshold", "ALL"),
+      "filter"_a = enumMember("RegionLanguageFilter", "NONE"), ReleaseGil(),
       "The languages used in `region` (or in its `subdivision`, such as \"KA\" of \"IN\") at the\n"
       "threshold, narrowed by the filter. None when the platform does not know the region and no\n"
       "filter applies.");
   module.def(
       "regions_for_language",
-      [](const OptionalText& language, int64_t threshold) {
-        return TE::regionsForLanguage(arg(language), threshold);
+      [](const OptionalText& language, Code<"RegionLanguageThreshold"> threshold) {
+        return TE::regionsForLanguage(arg(language), threshold.value);
       },
-      "language"_a, "threshold"_a = RegionLanguageThresholdAll, ReleaseGil(),
+      "language"_a, "threshold"_a = enumMember("RegionLanguageThreshold", "ALL"), ReleaseGil(),
       "The regions in which `language` (used as given) reaches the threshold's share, largest\n"
       "share first, without duplicates. Empty when the platform does not know the language.");
 }

@@ -2,7 +2,8 @@
 //
 // Text arguments accept a Python str only (bytes and other objects raise
 // TypeError); absent is None. Lists accept any sequence of str except a str
-// itself. Unordered sets come back as frozensets.
+// itself. Unordered sets come back as frozensets. Codes (Enums.h) accept an
+// int or a label.
 #ifndef TONGWELL_PYTHON_CASTERS_H_
 #define TONGWELL_PYTHON_CASTERS_H_
 
@@ -13,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "Enums.h"
 
 namespace tongwell::python {
 

@@ -62,7 +62,7 @@ def test_merging_compares_python_data_with_eq():
         [Item("fr", Equal(1)), Item("fr-FR", Equal(1)), Item("fr-CA", Equal(2)), Item("de-DE", "x"), Item("de-AT", "x")])
     carousel.merge_duplicates = True
     assert sorted(str(item.data) for item in carousel.queue) == ["Equal(1)", "Equal(2)", "x"]
-    assert any("data = Equal(2)" in repr(item) for item in carousel.queue)
+    assert any("data = Equal(2)" in item.description() for item in carousel.queue)
 
 
 def test_failing_eq_counts_as_unequal(monkeypatch):

@@ -1,7 +1,7 @@
 """Language and region utilities: the tongwell library for Python."""
 
 import enum
-from typing import Any, Optional, Sequence, Union
+from typing import Any, NamedTuple, Optional, Self, Sequence, Union
 
 __version__: str
 VERSION_NUMBER: float
@@ -9,37 +9,45 @@ VERSION_STRING: str
 LQ_BACKSTOP_LANGUAGE: str
 LQ_BACKSTOP_LOCALE: str
 
-class RegionLanguageThreshold(enum.IntEnum):
+class _Labelled(enum.IntEnum):
+    @property
+    def label(self) -> str:
+        """The name the tool gives the member ("popular", "list-or-menu")."""
+    @classmethod
+    def from_label(cls, label: str) -> Self:
+        """The member whose label is `label`; ValueError when there is none."""
+
+class RegionLanguageThreshold(_Labelled):
     """The strictness of a region-language query; any other value acts as ALL."""
     ALL = 0
     MINIMUM = 1
     POPULAR = 2
 
-class RegionLanguageFilter(enum.IntEnum):
+class RegionLanguageFilter(_Labelled):
     """The filter of a region-language query; any other value acts as NONE."""
     NONE = 0
     SYSTEM_LANGUAGES = 1
     KEYBOARD_LANGUAGES = 2
 
-class DayPeriodPosition(enum.IntEnum):
+class DayPeriodPosition(_Labelled):
     """Where a locale writes the day period (AM, PM) in a time of day."""
     NONE = 0
     BEFORE_HOUR = 1
     AFTER_HOUR = 2
 
-class DisplayNameContext(enum.IntEnum):
+class DisplayNameContext(_Labelled):
     """Where a display name will stand; every other int is accepted."""
     LIST_OR_MENU = 3
     BEGINNING_OF_SENTENCE = 4
     MIDDLE_OF_SENTENCE = 5
 
-class DisplayNameLength(enum.IntEnum):
+class DisplayNameLength(_Labelled):
     """The length of a language name as ICU gives it; any other value acts as FULL."""
     FULL = 0
     SHORT = 1
     NARROW = 2
 
-class MatchKind(enum.IntEnum):
+class MatchKind(_Labelled):
     """How closely the negotiated language matches the preference it serves, closest first."""
     EXACT = 0
     REGION = 1
@@ -98,13 +106,13 @@ class LanguageMatcher:
 def languages_for_region(
     region: Optional[str],
     subdivision: Optional[str] = None,
-    threshold: int = RegionLanguageThreshold.ALL,
-    filter: int = RegionLanguageFilter.NONE,
+    threshold: Union[int, str] = RegionLanguageThreshold.ALL,
+    filter: Union[int, str] = RegionLanguageFilter.NONE,
 ) -> Optional[list[str]]:
     """The languages used in `region` (or its subdivision) at the threshold, narrowed by the filter.
 
     None when the platform does not know the region and no filter applies."""
-def regions_for_language(language: Optional[str], threshold: int = RegionLanguageThreshold.ALL) -> list[str]:
+def regions_for_language(language: Optional[str], threshold: Union[int, str] = RegionLanguageThreshold.ALL) -> list[str]:
     """The regions in which `language` reaches the threshold's share, largest share first."""
 def supported_regions() -> frozenset[str]:
     """The two-letter region codes that the library offers."""
@@ -120,11 +128,15 @@ def containing_region_of_region(region: Optional[str]) -> Optional[str]:
 # ---- Display names
 
 def display_name_for_language(
-    language: Optional[str], display_language: Optional[str] = None, context: int = 0
+    language: Optional[str], display_language: Optional[str] = None, context: Union[int, str] = 0
 ) -> Optional[str]:
     """The name of `language` in `display_language`; `language` as passed when nothing names it."""
+def known_display_name_for_language(
+    language: Optional[str], display_language: Optional[str] = None, context: Union[int, str] = 0
+) -> Optional[str]:
+    """As display_name_for_language, but None where no data names the language."""
 def display_name_for_region(
-    region: Optional[str], display_language: Optional[str] = None, context: int = 0, short: bool = False
+    region: Optional[str], display_language: Optional[str] = None, context: Union[int, str] = 0, short: bool = False
 ) -> Optional[str]:
     """ICU's name of `region` in `display_language`; `region` as passed when ICU gives none."""
 
@@ -150,21 +162,21 @@ class Locale:
     def is_equivalent_to(self, other: Locale) -> bool:
         """Whether the two locales expand to the same likely-subtag form."""
     def display_name_for_language(
-        self, language: Optional[str], display_language: Optional[str] = None, context: int = 0
+        self, language: Optional[str], display_language: Optional[str] = None, context: Union[int, str] = 0
     ) -> Optional[str]: ...
     def localized_string_for_language(
-        self, language: Optional[str], context: int = 0, length: int = DisplayNameLength.FULL
+        self, language: Optional[str], context: Union[int, str] = 0, length: Union[int, str] = DisplayNameLength.FULL
     ) -> Optional[str]:
         """The name of `language` in the receiver's language."""
     def display_name_for_region(
         self,
         region: Optional[str],
         display_language: Optional[str] = None,
-        context: int = 0,
+        context: Union[int, str] = 0,
         short: bool = False,
     ) -> Optional[str]: ...
     def localized_string_for_region(
-        self, region: Optional[str], context: int = 0, short: bool = False
+        self, region: Optional[str], context: Union[int, str] = 0, short: bool = False
     ) -> Optional[str]:
         """The name of `region` in the receiver's language."""
     def country_code_top_level_domains_using_punycode(self, punycode: bool = False) -> Optional[list[str]]:
@@ -212,7 +224,7 @@ class LQLanguageCarousel:
     """A queue of carousel items handed out one at a time; subclass it to rank your own way."""
     def __init__(self) -> None: ...
     @classmethod
-    def init_with_items(cls, items: Optional[Sequence[LQLanguageCarouselItem]]) -> LQLanguageCarousel: ...
+    def init_with_items(cls, items: Optional[Sequence[LQLanguageCarouselItem]]) -> Self: ...
     def ranked_items_from_items(
         self,
         items: Sequence[LQLanguageCarouselItem],
@@ -242,43 +254,24 @@ class LQLanguageCarousel:
 
 # ---- Negotiation and language pickers
 
-class LanguageRange:
-    """One language range of an Accept-Language header (immutable)."""
-    @property
-    def range(self) -> str:
-        """Hyphen form in conventional case ("fr-CH"), or "*"."""
-    @property
-    def weight(self) -> float:
-        """The weight, in (0, 1]."""
-    def __eq__(self, other: object) -> bool: ...
+class LanguageRange(NamedTuple):
+    """One language range of an Accept-Language header."""
+    range: str
+    weight: float
 
-class Negotiation:
-    """The language to serve and why (immutable)."""
-    @property
-    def language(self) -> str:
-        """An available language, or the default one; empty only when there is neither."""
-    @property
-    def preference(self) -> Optional[str]:
-        """The preference served as the caller wrote it; None when none is served."""
-    @property
-    def preference_index(self) -> Optional[int]:
-        """The position of that preference; None with the preference."""
-    @property
-    def kind(self) -> MatchKind:
-        """How closely the language matches the preference."""
-    def __eq__(self, other: object) -> bool: ...
+class Negotiation(NamedTuple):
+    """The language to serve and why."""
+    language: str
+    preference: Optional[str]
+    preference_index: Optional[int]
+    kind: MatchKind
 
-class LanguageChoice:
-    """One entry of a language picker (immutable)."""
-    @property
-    def code(self) -> str: ...
-    @property
-    def name(self) -> str: ...
-    @property
-    def endonym(self) -> str: ...
-    @property
-    def code_only(self) -> bool: ...
-    def __eq__(self, other: object) -> bool: ...
+class LanguageChoice(NamedTuple):
+    """One entry of a language picker."""
+    code: str
+    name: str
+    endonym: str
+    code_only: bool
 
 def parse_accept_language(header: str) -> list[LanguageRange]:
     """The ranges of an Accept-Language header, highest weight first, without those of weight 0."""
@@ -287,7 +280,7 @@ def negotiate_language(
     preferred: Union[str, Sequence[str]],
     *,
     default_language: str = "",
-    minimum: int = MatchKind.RELATED,
+    minimum: Union[MatchKind, str] = MatchKind.RELATED,
 ) -> Negotiation:
     """The one available language that best serves the preferred languages (a list or a header)."""
 def fallback_chain(language: str) -> list[str]:
