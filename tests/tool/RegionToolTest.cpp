@@ -131,7 +131,11 @@ TEST(RegionToolTest, SubdivisionsAreTakenAsCodeOrIsoFormAndListed) {
 
 TEST(RegionToolTest, NamesBesideCodes) {
   testing::expectToolAnswers({
+      // Names in a list are capitalized as list items, unless --context says otherwise.
       {{"region-languages", "BE", "--threshold", "minimum", "--names", "--display-language", "fr"},
+       R"([{"code":"nl","name":"Néerlandais"},{"code":"fr","name":"Français"},{"code":"de","name":"Allemand"}])"},
+      {{"region-languages", "BE", "--threshold", "minimum", "--names", "--display-language", "fr",
+        "--context", "middle-of-sentence"},
        R"([{"code":"nl","name":"néerlandais"},{"code":"fr","name":"français"},{"code":"de","name":"allemand"}])"},
       {{"region-languages", "BE", "--threshold", "minimum", "--names"},
        R"([{"code":"nl","name":"Niederländisch"},{"code":"fr","name":"Französisch"},{"code":"de","name":"Deutsch"}])",
@@ -147,6 +151,12 @@ TEST(RegionToolTest, NamesBesideCodes) {
   const auto languages = runTool({"supported-languages", "--names", "--display-language", "en"});
   EXPECT_TRUE(languages.out.starts_with(R"([{"code":"ab","name":"Abkhazian"},)"))
       << languages.out.substr(0, 80);
+  const auto french = runTool({"supported-languages", "--names", "--display-language", "fr"});
+  EXPECT_TRUE(french.out.starts_with(R"([{"code":"ab","name":"Abkhaze"},{"code":"ace","name":"Aceh"},)"))
+      << french.out.substr(0, 80);
+  const auto running = runTool(
+      {"supported-languages", "--names", "--display-language", "fr", "--context", "middle-of-sentence"});
+  EXPECT_TRUE(running.out.starts_with(R"([{"code":"ab","name":"abkhaze"},)")) << running.out.substr(0, 80);
 }
 
 }  // namespace

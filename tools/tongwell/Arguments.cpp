@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include <tongwell/Codes.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -224,6 +225,18 @@ std::shared_ptr<NamedIntegerOption> addNamedInteger(CLI::App& command, const std
   holder->option->type_name(valueNameOf(name))->expected(1);
   if (!words.empty()) recordNamedValues(*holder->option, words);
   return holder;
+}
+
+const NamedValues& displayNameContexts() {
+  static const NamedValues contexts = {{"list-or-menu", DisplayNameContextListOrMenu},
+                                       {"beginning-of-sentence", DisplayNameContextBeginningOfSentence},
+                                       {"middle-of-sentence", DisplayNameContextMiddleOfSentence}};
+  return contexts;
+}
+
+std::shared_ptr<NamedIntegerOption> addNamesContext(CLI::App& command) {
+  return addNamedInteger(command, "--context", "Where the names of --names stand", displayNameContexts(),
+                         DisplayNameContextListOrMenu);
 }
 
 std::shared_ptr<NamedIntegerOption> addCount(CLI::App& command, const std::string& name,

@@ -87,6 +87,14 @@ std::shared_ptr<NamedIntegerOption> addNamedInteger(CLI::App& command, const std
                                                     const std::string& description, NamedValues names,
                                                     int64_t defaultValue);
 
+// The places a display name stands in, by the names the tool gives them
+// (list-or-menu, beginning-of-sentence, middle-of-sentence).
+const NamedValues& displayNameContexts();
+
+// --context for the names that --names adds: list-or-menu when omitted, as
+// the names stand in a list.
+std::shared_ptr<NamedIntegerOption> addNamesContext(CLI::App& command);
+
 // A count option (--next N) from 0 to `most`; `value` is 0 when omitted.
 std::shared_ptr<NamedIntegerOption> addCount(CLI::App& command, const std::string& name,
                                              const std::string& description, int64_t most);

@@ -11,8 +11,14 @@ namespace {
 const CommandRegistration supportedLanguages{
     "supported-languages", "The identifiers of every supported language", [](CLI::App& command) {
       auto names = addNamesOption(command);
-      return Action{
-          [=] { return names->apply(toJson(TongwellExtensions::supportedLanguages()), languageName); }};
+      auto context = addNamesContext(command);
+      return Action{[=] {
+        return names->apply(toJson(TongwellExtensions::supportedLanguages()),
+                            [&](const std::string& code, const std::string& displayLanguage) {
+                              return TongwellExtensions::displayNameForLanguage(code, displayLanguage,
+                                                                                context->value);
+                            });
+      }};
     }};
 
 const CommandRegistration exemplar{

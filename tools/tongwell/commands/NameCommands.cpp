@@ -12,10 +12,6 @@
 namespace tongwell::tool {
 namespace {
 
-const NamedValues kContexts = {{"list-or-menu", DisplayNameContextListOrMenu},
-                               {"beginning-of-sentence", DisplayNameContextBeginningOfSentence},
-                               {"middle-of-sentence", DisplayNameContextMiddleOfSentence}};
-
 const NamedValues kLengths = {
     {"full", DisplayNameLengthFull}, {"short", DisplayNameLengthShort}, {"narrow", DisplayNameLengthNarrow}};
 
@@ -41,7 +37,7 @@ const CommandRegistration languageName{
       auto languages = std::make_shared<std::vector<std::string>>();
       command.add_option("LANG", *languages, "Language identifier; several give a list of names")->required();
       const auto display = addDisplayLanguageOptions(command);
-      auto context = addNamedInteger(command, "--context", "Where the name stands", kContexts, 0);
+      auto context = addNamedInteger(command, "--context", "Where the name stands", displayNameContexts(), 0);
       auto length =
           addNamedInteger(command, "--length", "Length of the name", kLengths, DisplayNameLengthFull);
       return Action{[=] {
@@ -67,7 +63,7 @@ const CommandRegistration regionName{
           ->required()
           ->transform(kRegionCode);
       const auto display = addDisplayLanguageOptions(command);
-      auto context = addNamedInteger(command, "--context", "Where the name stands", kContexts, 0);
+      auto context = addNamedInteger(command, "--context", "Where the name stands", displayNameContexts(), 0);
       auto isShort = std::make_shared<bool>(false);
       command.add_flag("--short", *isShort, "The short form of the name");
       return Action{[=] {

@@ -25,6 +25,19 @@ const std::vector<std::pair<std::string, int64_t>> kFilters = {
     {"system", RegionLanguageFilterSystemLanguages},
     {"keyboard", RegionLanguageFilterKeyboardLanguages}};
 
+// The names of languages and of regions in the display language, for --names
+// in `context`.
+Namer languageNamer(int64_t context) {
+  return [context](const std::string& code, const std::string& displayLanguage) {
+    return TongwellExtensions::displayNameForLanguage(code, displayLanguage, context);
+  };
+}
+Namer regionNamer(int64_t context) {
+  return [context](const std::string& code, const std::string& displayLanguage) {
+    return TongwellExtensions::displayNameForRegion(code, displayLanguage, context, false);
+  };
+}
+
 // A region code positional, upper-cased as it is read.
 std::shared_ptr<std::string> addRegion(CLI::App& command) {
   auto region = std::make_shared<std::string>();
@@ -59,11 +72,12 @@ const CommandRegistration regionLanguages{
       auto filter = addNamedInteger(command, "--filter", "Narrow to system or keyboard languages", kFilters,
                                     RegionLanguageFilterNone);
       auto names = addNamesOption(command);
+      auto context = addNamesContext(command);
       return Action{[=] {
         return names->apply(
             toJson(TongwellExtensions::languagesForRegion(
                 *region, subdivisionCode(*region, subdivision->get()), threshold->value, filter->value)),
-            languageName);
+            languageNamer(context->value));
       }};
     }};
 
@@ -78,10 +92,11 @@ const CommandRegistration regionsForLanguage{
       auto threshold =
           addNamedInteger(command, "--threshold", "Strictness", kThresholds, RegionLanguageThresholdAll);
       auto names = addNamesOption(command);
+      auto context = addNamesContext(command);
       return Action{[=] {
         return names->apply(toJson(std::optional<StringList>(
                                 TongwellExtensions::regionsForLanguage(*language, threshold->value))),
-                            regionName);
+                            regionNamer(context->value));
       }};
     }};
 
@@ -96,9 +111,10 @@ const CommandRegistration exemplarRegion{
 const CommandRegistration continents{
     "continents", "The codes of the continents", [](CLI::App& command) {
       auto names = addNamesOption(command);
+      auto context = addNamesContext(command);
       return Action{[=] {
         return names->apply(toJson(std::optional<StringList>(TongwellExtensions::availableContinents())),
-                            regionName);
+                            regionNamer(context->value));
       }};
     }};
 
