@@ -127,6 +127,8 @@ TEST(HelpToolTest, AValueAnOptionDoesNotTakeIsNamedWithTheValuesItTakes) {
        "tongwell: unexpected argument 'extra' for base-language (see tongwell help base-language)\n"},
       {{"language-name", "fr", "--display-language"},
        "tongwell: --display-language needs a value (see tongwell help language-name)\n"},
+      {{"carousel", "en", "--no-cycle=1"},
+       "tongwell: --no-cycle takes no value (see tongwell help carousel)\n"},
   };
   for (const Row& row : rows) {
     const auto result = runTool(row.arguments);

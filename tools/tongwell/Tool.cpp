@@ -147,6 +147,9 @@ std::string inToolWords(std::string message) {
   if (message.ends_with(" missing") && message.find(" required ") != std::string::npos) {
     return message.substr(0, message.find(':')) + " needs a value";
   }
+  if (constexpr std::string_view kOverride = " was given a disallowed flag override";
+      message.ends_with(kOverride))
+    return "--" + message.substr(0, message.size() - kOverride.size()) + " takes no value";
   if (message.size() > 1 && message[0] >= 'A' && message[0] <= 'Z' && message[1] >= 'a' && message[1] <= 'z')
     message[0] = static_cast<char>(message[0] - 'A' + 'a');
   return message;
