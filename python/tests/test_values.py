@@ -282,6 +282,12 @@ def test_labels_are_accepted_where_codes_are():
     (lambda: t.negotiate_language(["en"], 3), TypeError,
      "negotiate_language() argument 'preferred' must be str, not int"),
     (lambda: t.exemplar_for_language(), TypeError, "exemplar_for_language() missing a required argument"),
+    (lambda: t.Locale("en").is_equivalent_to("en"), TypeError,
+     "is_equivalent_to() argument 'other' must be Locale, not str"),
+    (lambda: t.Locale("fr").localized_string_for_language(b"de"), TypeError,
+     "localized_string_for_language() argument 'language' must be str or None, not bytes"),
+    (lambda: t.Locale.locale_with_identifier(None), TypeError,
+     "locale_with_identifier() argument 'identifier' must be str, not None"),
     (lambda: t.languages_for_region("IN", colour=1), TypeError,
      "languages_for_region() got an unexpected keyword argument 'colour'"),
 ])
@@ -306,6 +312,8 @@ def test_help_shows_the_public_names_and_enum_defaults():
         if inspect.isfunction(function):
             page = pydoc.render_doc(function)
             assert "PyCapsule" not in page and "tongwell._native" not in page, name
+    assert "length: DisplayNameLength | str = DisplayNameLength.FULL" in str(
+        inspect.signature(t.Locale.localized_string_for_language))
     assert t.exemplar_for_language.__module__ == "tongwell"
     assert t.exemplar_for_language.__doc__.startswith("A short sample")
 

@@ -250,6 +250,16 @@ for _name in dir(_native):
     if not _name.startswith("_") and type(_value).__name__ == "builtin_function_or_method":
         globals()[_name] = _wrapped(_value)
 
+# The methods of the value classes too; the carousel's stay as they are, as a
+# subclass may override them and the native class calls those overrides.
+for _class in (Locale, Bundle):  # noqa: F405
+    for _name, _value in list(vars(_class).items()):
+        if not _name.startswith("_") and type(_value).__name__ == "instancemethod":
+            setattr(_class, _name, _wrapped(_value.__func__))
+        elif not _name.startswith("_") and isinstance(_value, staticmethod):
+            setattr(_class, _name, staticmethod(_wrapped(_value.__func__)))
+del _class
+
 
 def _item_repr(item):
     return f"LQLanguageCarouselItem({item.language_identifier!r}, data={item.data!r})"
