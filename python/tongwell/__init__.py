@@ -8,7 +8,6 @@ comparable values with _asdict(). Calls that do ICU or file work release the
 GIL.
 """
 
-import functools as _functools
 import inspect as _inspect
 import re as _re
 from typing import Any as _Any, NamedTuple as _NamedTuple, Optional as _Optional
@@ -222,26 +221,48 @@ def _argument_error(name, signature, args, kwargs):
     return None
 
 
+def _better_error(error, name, signature, args, kwargs):
+    """Raises the error that says what is wrong with a call's arguments in
+    place of pybind11's list of supported types, or `error` itself."""
+    if "incompatible function arguments" in str(error):
+        better = _argument_error(name, signature, args, kwargs)
+        if better is not None:
+            raise better from None
+    raise error
+
+
+def _wrapper_source(name, signature):
+    """A function of the native one's own parameters that calls it with them;
+    a call costs little more than the native call itself."""
+    parameters, arguments = [], []
+    for parameter in signature.parameters.values():
+        keyword_only = parameter.kind is _inspect.Parameter.KEYWORD_ONLY
+        if keyword_only and "*" not in parameters:
+            parameters.append("*")
+        default = "" if parameter.default is _inspect.Parameter.empty else f"=_defaults[{parameter.name!r}]"
+        parameters.append(parameter.name + default)
+        arguments.append(f"{parameter.name}={parameter.name}" if keyword_only else parameter.name)
+    given = ", ".join(f"{parameter!r}: {parameter}" for parameter in signature.parameters)
+    return (f"def {name}({', '.join(parameters)}):\n"
+            f"    try:\n"
+            f"        return _native_function({', '.join(arguments)})\n"
+            f"    except TypeError as error:\n"
+            f"        _better_error(error, {name!r}, _signature, (), {{{given}}})\n")
+
+
 def _wrapped(function):
     overloads, description = _native_signatures(function)
     signature = _signature(overloads)
-
-    @_functools.wraps(function)
-    def call(*args, **kwargs):
-        try:
-            return function(*args, **kwargs)
-        except TypeError as error:
-            if "incompatible function arguments" not in str(error):
-                raise
-            better = _argument_error(function.__name__, signature, args, kwargs)
-            if better is None:
-                raise
-            raise better from None
-
+    defaults = {parameter.name: eval(parameter.default.text, globals())  # the package's own names
+                for parameter in signature.parameters.values() if parameter.default is not _inspect.Parameter.empty}
+    namespace = {"_native_function": function, "_defaults": defaults, "_signature": signature,
+                 "_better_error": _better_error}
+    exec(_wrapper_source(function.__name__, signature), namespace)
+    call = namespace[function.__name__]
     call.__signature__ = signature
     call.__doc__ = description
     call.__module__ = __name__
-    del call.__wrapped__
+    call.__qualname__ = function.__name__
     return call
 
 
