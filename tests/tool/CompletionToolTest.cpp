@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,17 @@ namespace tongwell {
 namespace {
 
 using testing::runTool;
+
+// The standard output of the shell command `command`.
+std::string outputOf(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+  }
+  return output;
+}
 
 // What bash's completion offers for the words of `line` (the last one being
 // completed), with the script loaded.
@@ -28,13 +40,7 @@ std::string bashCompletion(const std::string& script, const std::string& line) {
       "_tongwell\n((${#COMPREPLY[@]})) && printf '%s\\n' \"${COMPREPLY[@]}\" | sort | tr '\\n' ' '\n";
   scratch.write("run.bash", program);
   const std::string command = "bash " + (scratch.path() / "run.bash").string();
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    pclose(pipe);
-  }
-  return output;
+  return outputOf(command);
 }
 
 TEST(CompletionToolTest, BashCompletesCommandsOptionsAndNamedValues) {
@@ -70,6 +76,41 @@ TEST(CompletionToolTest, BashCompletesDirectoriesWhereADirectoryIsAsked) {
   const std::string start = (place.path() / "str").string();
   EXPECT_EQ(bashCompletion(script.out, "tongwell localized-string --bundle " + start),
             (place.path() / "strings").string() + " ");
+}
+
+// What zsh's completion asks for on the words of `line` (the last one being
+// completed): the script runs with _describe, compadd and _files replaced by
+// functions that print what they are handed.
+std::string zshCompletion(const std::string& script, const std::string& line) {
+  testing::TemporaryDirectory scratch;
+  scratch.write("_tongwell", script);
+  const std::string program =
+      "_describe() { local a; for a in \"${@:3}\"; do [[ $a == -- ]] || print -r -- \"$a: ${(P)a}\"; done }\n"
+      "compadd() { print -r -- \"compadd $*\" }\n"
+      "_files() { print -r -- \"files $*\" }\n"
+      "source " +
+      (scratch.path() / "_tongwell").string() +
+      " > /dev/null\n"
+      "words=(" +
+      line + ")\n[[ \"" + line + "\" == *' ' ]] && words+=('')\nCURRENT=${#words}\n_tongwell\n";
+  scratch.write("run.zsh", program);
+  const std::string command = "zsh -f " + (scratch.path() / "run.zsh").string();
+  return outputOf(command);
+}
+
+TEST(CompletionToolTest, ZshCompletesValuesDirectoriesAndDescribedOptions) {
+  if (std::system("command -v zsh > /dev/null 2>&1") != 0) GTEST_SKIP() << "zsh is not installed";
+  const auto script = runTool({"completion", "zsh"});
+  ASSERT_EQ(script.status, 0) << script.err;
+  EXPECT_EQ(zshCompletion(script.out, "tongwell negotiate --minimum "),
+            "compadd -- exact region script related default\n");
+  EXPECT_EQ(zshCompletion(script.out, "tongwell localized-string --bundle "), "files -/\n");
+  EXPECT_EQ(zshCompletion(script.out, "tongwell help language-name "), "");
+  EXPECT_NE(zshCompletion(script.out, "tongwell help ").find("compadd -- --man"), std::string::npos);
+  const std::string options = zshCompletion(script.out, "tongwell region-languages IN --th");
+  EXPECT_NE(options.find("--threshold:Strictness --filter:Narrow to system or keyboard languages"),
+            std::string::npos)
+      << options;
 }
 
 TEST(CompletionToolTest, ZshScriptHoldsEveryCommand) {
