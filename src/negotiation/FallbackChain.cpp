@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "identifiers/LikelySubtags.h"
+#include "platform/Ascii.h"
 #include "platform/Services.h"
 #include "tongwell/Negotiation.h"
 
@@ -23,16 +24,31 @@ std::optional<std::string> scriptOf(const std::string& identifier) {
   return platform::services().componentsFromIdentifier(maximal).script;
 }
 
-// The canonical identifier in hyphen form without keywords (iw -> "he");
-// absent when malformed.
+// The identifier in hyphen form without keywords, variants in lower case as
+// BCP 47 writes them (catalogues on case-sensitive file systems are named
+// so); empty when it names no language.
+std::string catalogueForm(std::string_view identifier) {
+  const platform::Components components = platform::services().componentsFromIdentifier(identifier);
+  if (components.language.empty()) return {};
+  std::string result = components.language;
+  for (const auto& subtag : {components.script, components.region}) {
+    if (subtag) result += "-" + *subtag;
+  }
+  if (components.variant) {
+    std::string variants = platform::ascii::lowerCased(*components.variant);
+    std::replace(variants.begin(), variants.end(), '_', '-');
+    result += "-" + variants;
+  }
+  return result;
+}
+
+// The canonical identifier in catalogue form (iw -> "he"); absent when
+// malformed.
 std::optional<std::string> catalogueIdentifier(std::string_view language) {
   const std::optional<std::string> canonical = platform::services().canonicalLanguageIdentifier(language);
   if (!canonical) return std::nullopt;
-  const platform::Components components = platform::services().componentsFromIdentifier(*canonical);
-  if (components.language.empty()) return std::nullopt;
-  std::string result = components.language;
-  for (const auto& subtag : {components.script, components.region, components.variant})
-    if (subtag) result += "-" + *subtag;
+  std::string result = catalogueForm(*canonical);
+  if (result.empty()) return std::nullopt;
   return result;
 }
 
@@ -45,6 +61,8 @@ std::vector<std::string> chainOf(std::string_view language) {
   while (chain.size() < kMaximumChainLength) {
     std::string parent = internal::parentLocaleIdentifierForIdentifier(chain.back());
     if (parent == kRoot) break;
+    parent = catalogueForm(parent);
+    if (parent.empty()) break;
     if (script && scriptOf(parent) != script) {
       const std::string language = platform::services().componentsFromIdentifier(parent).language;
       parent = language + "-" + *script;

@@ -19,6 +19,11 @@ TEST(FallbackChainTest, FollowsParentsWithinTheScript) {
       {"sr-ME", {"sr-ME", "sr-Latn"}},
       {"sr-Latn", {"sr-Latn"}},
       {"de-CH-1996", {"de-CH-1996", "de-CH", "de"}},
+      // Variants in lower case, as BCP 47 and catalogue directories write them.
+      {"ca-ES-valencia", {"ca-ES-valencia", "ca-ES", "ca"}},
+      {"ca_ES_VALENCIA", {"ca-ES-valencia", "ca-ES", "ca"}},
+      {"sl-IT-rozaj-nedis",
+       {"sl-IT-nedis-rozaj", "sl-IT-nedis", "sl-IT", "sl"}},  // variants sorted, as canonical
       {"en", {"en"}},
       // Underscores, case, keywords and deprecated codes are read, not kept.
       {"en_us@numbers=arab", {"en-US", "en"}},
