@@ -23,6 +23,11 @@ TEST(NegotiationToolTest, Negotiate) {
       {{"negotiate", "--available", "no,da", "--preferred", "nb-NO", "--minimum", "region", "--default",
         "en"},
        R"({"language":"en","preference":null,"preferenceIndex":null,"kind":"default"})"},
+      // --preferred reads weights as --accept-language does.
+      {{"negotiate", "--available", "de,fr", "--preferred", "de;q=0.5, fr;q=0.9"},
+       R"({"language":"fr","preference":"fr","preferenceIndex":0,"kind":"exact"})"},
+      {{"negotiate", "--available", "de,fr", "--preferred", "de;q=0.1", "--default", "fr"},
+       R"({"language":"de","preference":"de","preferenceIndex":0,"kind":"exact"})"},
       // Without preferences, the user's.
       {{"negotiate", "--available", "en,fr"},
        R"({"language":"fr","preference":"fr-CA","preferenceIndex":0,"kind":"region"})",

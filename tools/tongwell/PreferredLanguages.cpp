@@ -25,6 +25,12 @@ bool isAcceptLanguage(std::string_view text) {
   return false;
 }
 
+std::optional<std::string> PreferredOption::header() const {
+  if (auto header = acceptLanguage->get()) return header;
+  if (auto given = preferred->get(); given && isAcceptLanguage(*given)) return given;
+  return std::nullopt;
+}
+
 std::vector<std::string> PreferredOption::get() const {
   if (const auto header = acceptLanguage->get()) return rangesOf(*header);
   if (const auto given = preferred->get()) {

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ struct PreferredOption {
   // The languages given, highest weight first for a header (without "*"),
   // else the user's preferred languages.
   std::vector<std::string> get() const;
+  // The Accept-Language value given, by --accept-language or as the value of
+  // --preferred; absent for a plain list or none.
+  std::optional<std::string> header() const;
 };
 
 // Adds --preferred and --accept-language to `command`.

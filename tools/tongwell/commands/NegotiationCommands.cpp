@@ -9,6 +9,7 @@
 
 #include "Arguments.h"
 #include "CommandHelpers.h"
+#include "PreferredLanguages.h"
 
 namespace tongwell::tool {
 namespace {
@@ -34,7 +35,6 @@ const CommandRegistration parseAcceptLanguageCommand{
 
 struct NegotiateArguments {
   std::string available;
-  std::string acceptLanguage;
   NegotiationOptions options;
 };
 
@@ -44,23 +44,19 @@ const CommandRegistration negotiateCommand{
       auto arguments = std::make_shared<NegotiateArguments>();
       command.add_option("--available", arguments->available, "Available languages, comma-separated")
           ->required();
-      auto preferred =
-          addListOption(command, "--preferred", "Preferred languages (default: the user's languages)");
-      auto* header =
-          command.add_option("--accept-language", arguments->acceptLanguage, "Accept-Language header value");
-      header->excludes(preferred->option);
+      auto preferred = addPreferredOption(command);
       command.add_option("--default", arguments->options.defaultLanguage,
                          "Language served when none matches (default: the first available)");
       auto minimum = addChoice(command, "--minimum", "The weakest match kind accepted",
                                {"exact", "region", "script", "related", "default"}, "related", "KIND");
-      return Action{[arguments, preferred, header, minimum] {
+      return Action{[arguments, preferred, minimum] {
         NegotiationOptions options = arguments->options;
         options.minimum = matchKindFromName(*minimum).value_or(MatchKind::Related);
         const std::vector<std::string> available = splitList(arguments->available);
-        if (header->count() > 0)
-          return negotiationJson(negotiateLanguage(available, arguments->acceptLanguage, options));
-        return negotiationJson(
-            negotiateLanguage(available, preferred->get().value_or(userLanguages()), options));
+        // A header keeps its wildcard, which takes the default where it is reached.
+        if (const std::optional<std::string> header = preferred->header())
+          return negotiationJson(negotiateLanguage(available, *header, options));
+        return negotiationJson(negotiateLanguage(available, preferred->get(), options));
       }};
     }};
 
