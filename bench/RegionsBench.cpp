@@ -261,7 +261,7 @@ void BM_ContainingContinentOfRegion(benchmark::State& state) {
   AllocationsPerIteration allocations(state);
   for (auto _ : state)
     benchmark::DoNotOptimize(TongwellExtensions::containingContinentOfRegion(inputs.next()));
-  setTarget(state, Target::kIcuCalls);
+  setTarget(state, Target::kIcuCalls, 1.0);
 }
 BENCHMARK(BM_ContainingContinentOfRegion);
 
@@ -272,11 +272,18 @@ void BM_ContainingContinentOfRegion_Baseline(benchmark::State& state) {
 }
 BENCHMARK(BM_ContainingContinentOfRegion_Baseline);
 
+// ICU keeps its regions itself, found by code in its own hash: a caller who
+// holds a code has no ICU object of its own to keep, and makes the same calls.
+void BM_ContainingContinentOfRegion_KeptBaseline(benchmark::State& state) {
+  BM_ContainingContinentOfRegion_Baseline(state);
+}
+BENCHMARK(BM_ContainingContinentOfRegion_KeptBaseline);
+
 void BM_ContainingRegionOfRegion(benchmark::State& state) {
   Cycle inputs(containedRegions());
   AllocationsPerIteration allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(TongwellExtensions::containingRegionOfRegion(inputs.next()));
-  setTarget(state, Target::kIcuCalls);
+  setTarget(state, Target::kIcuCalls, 1.0);
 }
 BENCHMARK(BM_ContainingRegionOfRegion);
 
@@ -286,6 +293,11 @@ void BM_ContainingRegionOfRegion_Baseline(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(icuContainer(inputs.next(), false));
 }
 BENCHMARK(BM_ContainingRegionOfRegion_Baseline);
+
+void BM_ContainingRegionOfRegion_KeptBaseline(benchmark::State& state) {
+  BM_ContainingRegionOfRegion_Baseline(state);
+}
+BENCHMARK(BM_ContainingRegionOfRegion_KeptBaseline);
 
 // Regions with internationalized labels among their domains, and plain ones.
 const std::vector<Locale>& domainLocales() {

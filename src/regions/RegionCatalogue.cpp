@@ -52,6 +52,78 @@ OptionalString codeOfRegion(const URegion* region) {
   return std::string(code);
 }
 
+// A region code as ICU writes it (two letters or three digits); empty for
+// none.
+struct ShortCode {
+  std::array<char, 3> text{};
+  uint8_t length = 0;
+};
+
+// The containers of one code as ICU answers them. A container whose code
+// would not fit leaves the code to ICU on every call.
+struct Containers {
+  bool kept = false;
+  ShortCode continent;
+  ShortCode region;
+};
+
+constexpr size_t kLetters = 26;
+using ContainerTable = std::array<Containers, kLetters * kLetters>;
+
+// Whether ICU's code of `region` fits in `code`, copied there; a null region
+// leaves `code` empty.
+bool keptCode(const URegion* region, ShortCode& code) {
+  const char* written = region != nullptr ? uregion_getRegionCode(region) : nullptr;
+  if (written == nullptr) return true;
+  const size_t length = std::strlen(written);
+  if (length > code.text.size()) return false;
+  std::memcpy(code.text.data(), written, length);
+  code.length = static_cast<uint8_t>(length);
+  return true;
+}
+
+// ICU's containers of every two-letter code, asked once: containment is
+// fixed by ICU's data, while asking on each call costs a hash lookup of the
+// code and a walk up the containment tree. Codes that name no region, and
+// aliases that ICU resolves ("UK"), get ICU's answer as well. Called once,
+// and kept out of the lookup's own code.
+[[gnu::cold]] ContainerTable askedContainers() {
+  ContainerTable result;
+  for (size_t slot = 0; slot < result.size(); ++slot) {
+    const char code[] = {static_cast<char>('A' + slot / kLetters), static_cast<char>('A' + slot % kLetters),
+                         '\0'};
+    UErrorCode status = U_ZERO_ERROR;
+    const URegion* region = uregion_getRegionFromCode(code, &status);
+    Containers& containers = result[slot];
+    if (U_FAILURE(status) || region == nullptr) {
+      containers.kept = true;
+      continue;
+    }
+    containers.kept =
+        keptCode(uregion_getContainingRegionOfType(region, URGN_CONTINENT), containers.continent) &&
+        keptCode(uregion_getContainingRegion(region), containers.region);
+  }
+  return result;
+}
+
+// The kept containers of `region` when it is two upper-case ASCII letters;
+// null for any other text, and where ICU must be asked.
+const Containers* keptContainers(StringArg region) {
+  if (!region || region->size() != 2) return nullptr;
+  const auto first = static_cast<unsigned char>((*region)[0] - 'A');
+  const auto second = static_cast<unsigned char>((*region)[1] - 'A');
+  if (first >= kLetters || second >= kLetters) return nullptr;
+  static const ContainerTable table = askedContainers();
+  const Containers& containers = table[first * kLetters + second];
+  return containers.kept ? &containers : nullptr;
+}
+
+OptionalString answerOf(const ShortCode& code) {
+  OptionalString answer;
+  if (code.length != 0) answer.emplace(code.text.data(), code.length);
+  return answer;
+}
+
 }  // namespace
 
 StringList availableRegionsOfType(int32_t type) {
@@ -112,10 +184,14 @@ OptionalString internal::exemplarRegionForLanguage(StringArg language) {
 StringList internal::availableContinents() { return internal::availableRegionsOfType(URGN_CONTINENT); }
 
 OptionalString internal::containingContinentOfRegion(StringArg region) {
+  if (const internal::Containers* kept = internal::keptContainers(region))
+    return internal::answerOf(kept->continent);
   return internal::containingRegionOfType(URGN_CONTINENT, region);
 }
 
 OptionalString internal::containingRegionOfRegion(StringArg region) {
+  if (const internal::Containers* kept = internal::keptContainers(region))
+    return internal::answerOf(kept->region);
   const URegion* found = internal::regionFromCode(region);
   if (found == nullptr) return std::nullopt;
   return internal::codeOfRegion(uregion_getContainingRegion(found));

@@ -53,6 +53,30 @@ TEST(RegionCatalogueTest, ContainingRegions) {
   }
 }
 
+// ICU's own answer for a code: the container of the region it names.
+OptionalString icuContainer(const char* code, bool continent) {
+  UErrorCode status = U_ZERO_ERROR;
+  const URegion* region = uregion_getRegionFromCode(code, &status);
+  if (U_FAILURE(status) || region == nullptr) return std::nullopt;
+  const URegion* container = continent ? uregion_getContainingRegionOfType(region, URGN_CONTINENT)
+                                       : uregion_getContainingRegion(region);
+  if (container == nullptr) return std::nullopt;
+  return std::string(uregion_getRegionCode(container));
+}
+
+// Two-letter codes are answered from a table read from ICU once; every one,
+// including aliases ("UK") and codes of no region, answers as ICU does.
+TEST(RegionCatalogueTest, EveryTwoLetterCodeIsContainedAsIcuSays) {
+  for (char first = 'A'; first <= 'Z'; ++first) {
+    for (char second = 'A'; second <= 'Z'; ++second) {
+      const char code[] = {first, second, '\0'};
+      SCOPED_TRACE(code);
+      EXPECT_EQ(TongwellExtensions::containingContinentOfRegion(code), icuContainer(code, true));
+      EXPECT_EQ(TongwellExtensions::containingRegionOfRegion(code), icuContainer(code, false));
+    }
+  }
+}
+
 TEST(RegionCatalogueTest, ContainingRegionOfAType) {
   EXPECT_EQ(internal::containingRegionOfType(URGN_SUBCONTINENT, "US"), "021");
   EXPECT_EQ(internal::containingRegionOfType(URGN_WORLD, "US"), "001");
