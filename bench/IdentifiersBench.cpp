@@ -13,6 +13,7 @@
 #include "data/LanguageCodeExceptions.h"
 #include "data/LanguageExemplars.h"
 #include "data/MinimizedLanguages.h"
+#include "identifiers/LikelySubtags.h"
 #include "identifiers/Normalization.h"
 #include "support/BenchSupport.h"
 #include "tongwell/Locale.h"
@@ -276,6 +277,51 @@ void BM_IsEquivalentTo_Baseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IsEquivalentTo_Baseline);
+
+// A thousand identifiers of a large available list, as a caller expands or
+// minimizes them over and over (each is seen again after the other 999).
+const std::vector<std::string>& thousandIdentifiers() {
+  static const std::vector<std::string> identifiers = availableLanguages(1000);
+  return identifiers;
+}
+
+// uloc_minimizeSubtags into an identifier buffer.
+std::string minimizedSubtags(const std::string& identifier) {
+  char buffer[ULOC_FULLNAME_CAPACITY];
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_minimizeSubtags(identifier.c_str(), buffer, sizeof buffer, &status);
+  return U_FAILURE(status) ? identifier : std::string(buffer);
+}
+
+void BM_MaximizeIdentifiers(benchmark::State& state) {
+  Cycle inputs(thousandIdentifiers());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(internal::addLikelySubtagsForLocaleIdentifier(inputs.next()));
+  setTarget(state, Target::kNone, 1.0);
+}
+BENCHMARK(BM_MaximizeIdentifiers);
+
+void BM_MaximizeIdentifiers_KeptBaseline(benchmark::State& state) {
+  Cycle inputs(thousandIdentifiers());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(likelySubtags(inputs.next()));
+}
+BENCHMARK(BM_MaximizeIdentifiers_KeptBaseline);
+
+void BM_MinimizeIdentifiers(benchmark::State& state) {
+  Cycle inputs(thousandIdentifiers());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(internal::minimizeSubtagsForLocaleIdentifier(inputs.next()));
+  setTarget(state, Target::kNone, 1.0);
+}
+BENCHMARK(BM_MinimizeIdentifiers);
+
+void BM_MinimizeIdentifiers_KeptBaseline(benchmark::State& state) {
+  Cycle inputs(thousandIdentifiers());
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(minimizedSubtags(inputs.next()));
+}
+BENCHMARK(BM_MinimizeIdentifiers_KeptBaseline);
 
 void BM_MinimizedLanguagesFromLanguages(benchmark::State& state) {
   Cycle inputs(userLanguageLists());

@@ -2,9 +2,11 @@
 
 #include <unicode/uloc.h>
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
+#include "platform/FindOrBuildCache.h"
 #include "platform/IcuFill.h"
 #include "platform/IcuIdentifier.h"
 #include "platform/IcuText.h"
@@ -43,20 +45,51 @@ std::string withRegion(const std::string& minimized, const std::string& region) 
   return base + keywords;
 }
 
+std::string expanded(std::string_view identifier) {
+  return transformed(uloc_addLikelySubtags, identifier).value_or(std::string(identifier));
+}
+
+std::string minimized(std::string_view identifier) {
+  const std::string minimal = transformed(uloc_minimizeSubtags, identifier).value_or(std::string(identifier));
+  const std::optional<std::string> region = platform::writtenRegion(identifier);
+  if (!region || platform::writtenRegion(minimal)) return minimal;
+  return withRegion(minimal, *region);
+}
+
+// The answers of one transform by identifier. An answer depends only on the
+// identifier and ICU's data, and callers ask for the same few identifiers
+// over and over, each costing ICU a parse and several lookups of its
+// likely-subtags table.
+using KeptAnswers =
+    platform::FindOrBuildCache<std::string, std::string, platform::StringHash, platform::StringEqual>;
+
+// A large available list (a thousand identifiers) fits, so that cycling
+// through one keeps hitting; about 220 KiB at the bound.
+constexpr size_t kKeptAnswers = 1024;
+// Longer identifiers are rare and are answered afresh on every call.
+constexpr size_t kLongestKeptIdentifier = 32;
+
+template <typename Transform>
+std::string keptAnswer(KeptAnswers& answers, std::string_view identifier, Transform transform) {
+  // Text that may not reach ICU comes back unchanged, and needs no entry.
+  if (!platform::isIcuIdentifier(identifier)) return std::string(identifier);
+  if (identifier.size() > kLongestKeptIdentifier) return transform(identifier);
+  return *answers.findOrBuild(identifier,
+                              [&] { return std::make_shared<const std::string>(transform(identifier)); });
+}
+
 }  // namespace
 
 OptionalString addLikelySubtagsForLocaleIdentifier(StringArg identifier) {
   if (!identifier) return std::nullopt;
-  return transformed(uloc_addLikelySubtags, *identifier).value_or(std::string(*identifier));
+  static KeptAnswers answers(kKeptAnswers);
+  return keptAnswer(answers, *identifier, expanded);
 }
 
 OptionalString minimizeSubtagsForLocaleIdentifier(StringArg identifier) {
   if (!identifier) return std::nullopt;
-  const std::string minimized =
-      transformed(uloc_minimizeSubtags, *identifier).value_or(std::string(*identifier));
-  const std::optional<std::string> region = platform::writtenRegion(*identifier);
-  if (!region || platform::writtenRegion(minimized)) return minimized;
-  return withRegion(minimized, *region);
+  static KeptAnswers answers(kKeptAnswers);
+  return keptAnswer(answers, *identifier, minimized);
 }
 
 OptionalString writtenScriptOfIdentifier(std::string_view identifier) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "identifiers/LikelySubtags.h"
@@ -79,6 +80,32 @@ TEST(MinimizeSubtags, RemovesLikelySubtagsButKeepsTheRegion) {
   };
   for (const Row& row : rows) {
     EXPECT_EQ(minimizeSubtagsForLocaleIdentifier(row.input), row.expected) << row.input.value_or("(absent)");
+  }
+}
+
+// Answers are kept by the identifier as written; a kept answer, and one
+// asked for again after many others pushed it out, is the same answer.
+TEST(LikelySubtags, AnswersStayTheSameOnceKeptAndOncePushedOut) {
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"zh-TW", "zh_Hant_TW"}, {"zh_TW", "zh_Hant_TW"}, {"sr", "sr_Cyrl_RS"}, {"xx", "xx"}};
+  const std::vector<std::pair<std::string, std::string>> minimal = {
+      {"zh-Hant-TW", "zh_TW"}, {"zh_Hant_TW", "zh_TW"}, {"sr_Latn_RS", "sr_Latn_RS"}};
+  // Three-letter codes, known languages and unknown ones, more than are kept.
+  std::vector<std::string> others;
+  for (char a = 'a'; a <= 'd'; ++a)
+    for (char b = 'a'; b <= 'z'; ++b)
+      for (char c = 'a'; c <= 'z'; ++c) others.push_back({a, b, c});
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    for (const auto& [input, expected] : rows)
+      EXPECT_EQ(addLikelySubtagsForLocaleIdentifier(input), expected);
+    for (const auto& [input, expected] : minimal)
+      EXPECT_EQ(minimizeSubtagsForLocaleIdentifier(input), expected);
+    if (round == 0) continue;
+    for (const std::string& other : others) {
+      addLikelySubtagsForLocaleIdentifier(other);
+      minimizeSubtagsForLocaleIdentifier(other);
+    }
   }
 }
 
