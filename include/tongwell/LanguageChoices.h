@@ -1,13 +1,22 @@
 /// @file
-/// Languages for a picker: the entries of a language menu in a display
-/// language's own order, and a search of languages by code or name.
+/// Names for a picker: the entries of a language menu in a display
+/// language's own order, a search of languages by code or name, and the
+/// names of a region's subdivisions.
 ///
-/// These are free functions; none throws (an allocation failure ends the
-/// process) and each returns a new value. An empty display language means
-/// the host application's first localization.
+/// Every name comes from the names that displayNameForLanguage and
+/// displayNameForRegion give, the library's name tables first. A picker's
+/// names differ from those on purpose in three ways only: they are ICU's
+/// dialect names ("British English" rather than "English (United
+/// Kingdom)"), capitalized as an item of a menu, and entries of one list
+/// that would read the same get what tells them apart.
+///
+/// These are free functions; none throws, and each returns a new value. An
+/// allocation failure gives the empty value: an empty list, or absent. An
+/// empty display language means the host application's first localization.
 #ifndef TONGWELL_LANGUAGECHOICES_H_
 #define TONGWELL_LANGUAGECHOICES_H_
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,7 +31,7 @@ struct LanguageChoice {
   std::string code;  ///< the identifier as given
   std::string name;  ///< the name in the display language, unique in its list
   /// The name in the language itself; the name in the display language
-  /// where ICU has no data of the language's own.
+  /// where neither the name tables nor ICU's data of the language name it.
   std::string endonym;
   /// No data names the language: `name` (and `endonym`) is only the code.
   bool codeOnly = false;
@@ -49,6 +58,13 @@ TONGWELL_API std::vector<LanguageChoice> languageChoices(std::string_view displa
 /// come first. Empty for a query with no letter or digit.
 TONGWELL_API std::vector<std::string> findLanguages(std::string_view query,
                                                     std::string_view displayLanguage) noexcept;
+
+/// The name of subdivision `subdivision` ("KA", any case) of region `region`
+/// ("IN") in the display language. Absent when ICU has no name for it (ICU 72
+/// has none), when `region` is not two letters or three digits, or when
+/// `subdivision` is not one to four letters or digits.
+TONGWELL_API std::optional<std::string> subdivisionName(std::string_view region, std::string_view subdivision,
+                                                        std::string_view displayLanguage) noexcept;
 
 }  // namespace tongwell
 

@@ -2,66 +2,19 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <string>
-#include <vector>
 
-#include "data/LanguageNameOverrides.h"
-#include "data/LanguageNameOverrides_Marigold.h"
 #include "identifiers/Normalization.h"
-#include "names/DisplayNameSupport.h"
 #include "platform/IcuText.h"
 #include "platform/Services.h"
-#include "tongwell/Locale.h"
 
 namespace tongwell {
 namespace internal {
 namespace {
 
-using OverrideRow = std::optional<std::span<const data::LanguageNameOverride>>;
-
-// The language subtag of an identifier, absent when none is written.
-std::optional<std::string> writtenLanguageCode(const std::string& identifier) {
-  std::optional<std::string> code = Locale::localeWithIdentifier(identifier).languageCode();
-  if (!code || code->empty()) return std::nullopt;
-  return code;
-}
-
-// The row's name for a reader of `displayLanguage`, chosen by the platform's
-// matcher among the row's display languages. "zxx" goes first so that a
-// reader whom no entry serves matches it rather than some other language's
-// entry; a match in another language (the matcher's fallback, or "yue-Hant"
-// for a "zh-Hant" reader) is refused all the same.
-std::optional<std::string> overrideName(const OverrideRow& row, const std::string& displayLanguage) {
-  // Without entries the matcher could only answer "zxx".
-  if (!row || row->empty()) return std::nullopt;
-  std::vector<std::string> candidates{"zxx"};
-  for (const data::LanguageNameOverride& entry : *row) candidates.emplace_back(entry.displayLanguage);
-  const std::vector<std::string> matches =
-      platform::services().preferredLocalizations(candidates, {displayLanguage});
-  if (matches.empty()) return std::nullopt;
-  const std::string& best = matches.front();
-  if (best.empty() || best == "zxx") return std::nullopt;
-  const std::optional<std::string> bestCode = writtenLanguageCode(best);
-  if (!bestCode || bestCode != writtenLanguageCode(displayLanguage)) return std::nullopt;
-  const std::optional<std::string_view> name = data::findLanguageNameOverride(*row, best);
-  if (!name) return std::nullopt;
-  return std::string(*name);
-}
-
 // A device's capabilities are fixed for the life of the process; the
 // platform reads them once.
 bool deviceIsMarigold() { return platform::services().fixedDeviceCapability("marigold"); }
-
-OptionalString icuName(const std::string& language, const OptionalString& displayLanguage,
-                       DisplayNameContext context, DisplayNameLength length) {
-  if (displayLanguage && !platform::isIcuIdentifier(*displayLanguage)) return std::nullopt;
-  UErrorCode status = U_ZERO_ERROR;
-  // Only the handle tells whether ICU could open display names.
-  const DisplayNamesHandle handle = openDisplayNames(displayLanguage, languageCapitalizationContext(context),
-                                                     languageDisplayLength(length), &status);
-  return icuDisplayNameForLanguage(language, handle.get());
-}
 
 }  // namespace
 
@@ -110,17 +63,14 @@ OptionalString displayNameForNormalizedLanguage(StringArg normalizedLanguage, Di
                                                 StringArg displayLanguage, DisplayNameLength length,
                                                 bool isMarigold) {
   if (!normalizedLanguage) return std::nullopt;
-  const std::string language(*normalizedLanguage);
-  const OptionalString display = resolvedDisplayLanguage(displayLanguage);
-  if (display) {
-    if (isMarigold) {
-      if (auto name = overrideName(data::findMarigoldLanguageNameOverrides(language), *display)) return name;
-    }
-    if (auto name = overrideName(data::findLanguageNameOverrides(language), *display)) return name;
-  }
-  OptionalString name = icuName(language, display, context, length);
-  if (!name || name->empty()) return language;
-  return name;
+  const NamesKey key{resolvedDisplayLanguage(displayLanguage), languageCapitalizationContext(context),
+                     languageDisplayLength(length), NamesStyle::Standard, isMarigold};
+  return namesEngine(key)->languageName(*normalizedLanguage).value_or(std::string(*normalizedLanguage));
+}
+
+NamesEngineHandle pickerNamesEngine(const OptionalString& displayLanguage) {
+  return namesEngine({displayLanguage, UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU, UDISPCTX_LENGTH_FULL,
+                      NamesStyle::Picker, deviceIsMarigold()});
 }
 
 OptionalString icuDisplayNameForLanguage(StringArg language, const ULocaleDisplayNames* handle) {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include "names/NamesEngine.h"
 #include "tongwell/Codes.h"
 #include "tongwell/Locale.h"
 #include "tongwell/types.h"
@@ -57,13 +58,17 @@ OptionalString localizedStringForLanguage(const Locale& receiver, StringArg lang
 OptionalString displayNameForNormalizedLanguage(StringArg normalizedLanguage, DisplayNameContext context,
                                                 StringArg displayLanguage, DisplayNameLength length);
 
-// The lookup itself: the Marigold table when `isMarigold`, the general table,
-// then ICU. With no display language to be found (an empty argument and no
+// The lookup itself, by the Standard-style engine: the Marigold table when
+// `isMarigold`, the general table, then ICU. With no display language to be found (an empty argument and no
 // localization of the host application) the tables are skipped and ICU names
 // the language in its default locale.
 OptionalString displayNameForNormalizedLanguage(StringArg normalizedLanguage, DisplayNameContext context,
                                                 StringArg displayLanguage, DisplayNameLength length,
                                                 bool isMarigold);
+
+// The Picker-style engine of a display language that resolvedDisplayLanguage
+// gave, reading the Marigold table first on devices with that capability.
+NamesEngineHandle pickerNamesEngine(const OptionalString& displayLanguage);
 
 // ICU's name of `language` through an open display-names handle, which
 // already carries the capitalization and length. Absent when the handle or

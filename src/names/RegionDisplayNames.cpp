@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "names/DisplayNameSupport.h"
-#include "platform/IcuText.h"
-
 namespace tongwell {
 namespace internal {
 
@@ -30,22 +27,9 @@ OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage,
 OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage, DisplayNameContext context,
                                     bool isShort, RegionNameSource source) {
   if (!region) return std::nullopt;
-  const std::string code(*region);
-  const OptionalString display = resolvedDisplayLanguage(displayLanguage);
-  if (!platform::isIcuCode(code) || (display && !platform::isIcuIdentifier(*display))) return code;
-
-  // One call into a buffer of the limit's size: a name that fills it (ICU
-  // then warns that it is not terminated) or overflows it is refused.
-  UErrorCode status = U_ZERO_ERROR;
-  DisplayNamesHandle handle =
-      openDisplayNames(display, regionCapitalizationContext(context),
-                       isShort ? UDISPCTX_LENGTH_SHORT : UDISPCTX_LENGTH_FULL, &status);
-  UChar buffer[kRegionNameLimit];
-  const int32_t written = source(handle.get(), code.c_str(), buffer, kRegionNameLimit, &status);
-  handle.reset();
-
-  if (U_FAILURE(status) || written >= kRegionNameLimit) return code;
-  return utf8FromUtf16(buffer, std::max(written, 0));
+  const NamesKey key{resolvedDisplayLanguage(displayLanguage), regionCapitalizationContext(context),
+                     isShort ? UDISPCTX_LENGTH_SHORT : UDISPCTX_LENGTH_FULL, NamesStyle::Standard};
+  return namesEngine(key)->regionName(*region, source).value_or(std::string(*region));
 }
 
 }  // namespace internal

@@ -1,4 +1,4 @@
-// Region display names: ICU's region display names in a display language,
+// Region display names: the names engine's Standard region names (ICU's) in a display language,
 // with a capitalization context and a full or short length. There is no
 // override table. The region code reaches ICU exactly as the caller wrote it
 // (only the display language is normalized), and whenever ICU gives no usable
@@ -13,26 +13,18 @@
 
 #include <cstdint>
 
+#include "names/NamesEngine.h"
 #include "tongwell/Codes.h"
 #include "tongwell/Locale.h"
 #include "tongwell/types.h"
 
 namespace tongwell::internal {
 
-// Region names of this many UTF-16 code units or more are refused, so the
-// name buffer never holds more than this many units.
-inline constexpr int32_t kRegionNameLimit = 150;
-
 // The ICU capitalization context for a region name: list or menu for 3,
 // beginning of sentence for 4, middle of sentence for 5 and no adjustment
 // for every other value (unlike language names, which treat those as the
 // middle of a sentence).
 UDisplayContext regionCapitalizationContext(DisplayNameContext context);
-
-// ICU's region-name call, uldn_regionDisplayName unless a test stands in a
-// name of its own making: same arguments, same status conventions.
-using RegionNameSource = int32_t (*)(const ULocaleDisplayNames* handle, const char* region, UChar* result,
-                                     int32_t capacity, UErrorCode* status);
 
 // The name of `region` in `displayLanguage`, short or full. Returns `region`
 // exactly as passed when ICU reports an error, the name is kRegionNameLimit

@@ -1,5 +1,5 @@
-// The entries of a language picker: ICU's dialect names, made unique within
-// the list, in the order of the display language's collator.
+// The entries of a language picker: the names engine's Picker names, made
+// unique within the list, in the order of the display language's collator.
 #include "tongwell/LanguageChoices.h"
 
 #include <unicode/coll.h>
@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <unordered_set>
 
 #include "identifiers/LikelySubtags.h"
 #include "identifiers/Normalization.h"
-#include "names/DisplayNameSupport.h"
+#include "names/NamesEngine.h"
 #include "negotiation/PickerNames.h"
-#include "platform/IcuIdentifier.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -88,21 +88,28 @@ void sortByCollation(std::vector<LanguageChoice>& choices, const icu::Locale& lo
 
 std::vector<LanguageChoice> languageChoices(std::span<const std::string> languages,
                                             std::string_view displayLanguage) noexcept {
-  const std::optional<std::string> display = internal::resolvedDisplayLanguage(displayLanguage);
-  const internal::PickerNames names(display.value_or(""));
-  std::vector<LanguageChoice> choices;
-  std::unordered_set<std::string_view> seen;
-  for (const std::string& code : languages)
-    if (seen.insert(code).second) choices.push_back(choiceFor(code, names));
-  makeNamesUnique(choices, names);
-  sortByCollation(choices, internal::pickerLocale(display.value_or("")));
-  return choices;
+  try {
+    const internal::PickerNames names(internal::resolvedDisplayLanguage(displayLanguage));
+    std::vector<LanguageChoice> choices;
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& code : languages)
+      if (seen.insert(code).second) choices.push_back(choiceFor(code, names));
+    makeNamesUnique(choices, names);
+    sortByCollation(choices, names.locale());
+    return choices;
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
 
 std::vector<LanguageChoice> languageChoices(std::string_view displayLanguage) noexcept {
-  std::vector<std::string> supported;
-  for (const auto& entry : internal::languagesToExemplarStrings()) supported.emplace_back(entry.language);
-  return languageChoices(supported, displayLanguage);
+  try {
+    std::vector<std::string> supported;
+    for (const auto& entry : internal::languagesToExemplarStrings()) supported.emplace_back(entry.language);
+    return languageChoices(supported, displayLanguage);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
 
 }  // namespace tongwell

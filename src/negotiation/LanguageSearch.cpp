@@ -8,16 +8,16 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <deque>
 #include <memory>
-#include <mutex>
+#include <new>
 #include <optional>
 #include <set>
 
 #include "identifiers/Normalization.h"
-#include "names/DisplayNameSupport.h"
+#include "names/NamesEngine.h"
 #include "negotiation/LanguageCodes.h"
 #include "negotiation/PickerNames.h"
+#include "platform/FindOrBuildCache.h"
 #include "platform/Services.h"
 #include "platform/SupplementalData.h"
 #include "tongwell/LanguageChoices.h"
@@ -69,6 +69,7 @@ struct FoldedName {
 
 struct Candidate {
   std::string code;
+  std::string normalized;  // the code in the key form of the name tables
   std::vector<icu::UnicodeString> codes;
   std::vector<FoldedName> names;  // in English and in the language itself
   double speakers = 0;
@@ -86,17 +87,19 @@ std::vector<Candidate> readCandidates() {
   std::set<std::string> codes;
   for (const std::string& code : platform::services().isoLanguageCodes()) codes.insert(code);
   for (const auto& entry : internal::languagesToExemplarStrings()) codes.emplace(entry.language);
-  const internal::PickerNames english("en");
+  const internal::PickerNames english(std::string("en"));
   std::vector<Candidate> candidates;
   candidates.reserve(codes.size());
   for (const std::string& code : codes) {
     Candidate candidate;
     candidate.code = code;
+    candidate.normalized = internal::normalizedLanguageIdentifierFromString(code).value_or(code);
     candidate.codes.push_back(folded(code));
     for (const std::string& alternate : internal::alternateLanguageCodes(code))
       candidate.codes.push_back(folded(alternate));
-    addName(candidate.names, english.name(code));
-    addName(candidate.names, internal::endonym(code));
+    // Named once for the process: the names memo need not keep them.
+    addName(candidate.names, english.nameOfNormalized(candidate.normalized));
+    addName(candidate.names, internal::endonymOfNormalized(candidate.normalized));
     const std::string language = platform::services().componentsFromIdentifier(code).language;
     candidate.speakers = platform::internal::speakersOfLanguage(language);
     candidates.push_back(std::move(candidate));
@@ -110,33 +113,22 @@ const std::vector<Candidate>& candidates() {
 }
 
 // The candidates' names in one display language, in the candidates' order.
-struct DisplayNames {
-  std::string displayLanguage;
-  std::vector<std::vector<FoldedName>> names;
-};
+using DisplayNames = std::vector<std::vector<FoldedName>>;
 
 std::shared_ptr<const DisplayNames> readDisplayNames(const std::string& displayLanguage) {
   auto result = std::make_shared<DisplayNames>();
-  result->displayLanguage = displayLanguage;
   const internal::PickerNames names(displayLanguage);
   for (const Candidate& candidate : candidates())
-    addName(result->names.emplace_back(), names.name(candidate.code));
+    addName(result->emplace_back(), names.nameOfNormalized(candidate.normalized));
   return result;
 }
 
 std::shared_ptr<const DisplayNames> displayNames(const std::string& displayLanguage) {
-  static std::mutex mutex;
-  static std::deque<std::shared_ptr<const DisplayNames>> kept;
-  {
-    const std::lock_guard lock(mutex);
-    for (const auto& names : kept)
-      if (names->displayLanguage == displayLanguage) return names;
-  }
-  std::shared_ptr<const DisplayNames> names = readDisplayNames(displayLanguage);
-  const std::lock_guard lock(mutex);
-  kept.push_front(names);
-  if (kept.size() > kKeptDisplayLanguages) kept.pop_back();
-  return names;
+  using Kept =
+      platform::FindOrBuildCache<std::string, DisplayNames, platform::StringHash, platform::StringEqual>;
+  // Never destroyed: a thread may still search while the process exits.
+  static Kept* const kept = new Kept(kKeptDisplayLanguages);
+  return kept->findOrBuild(displayLanguage, [&] { return readDisplayNames(displayLanguage); });
 }
 
 // How well a name answers the query, 0 best; absent when it does not.
@@ -168,32 +160,37 @@ icu::UnicodeString trimmed(icu::UnicodeString text) {
 }  // namespace
 
 std::vector<std::string> findLanguages(std::string_view query, std::string_view displayLanguage) noexcept {
-  const icu::UnicodeString foldedQuery = trimmed(folded(query));
-  const std::vector<icu::UnicodeString> queryWords = wordsOf(foldedQuery);
-  if (queryWords.empty()) return {};
-  const std::optional<std::string> display = internal::resolvedDisplayLanguage(displayLanguage);
-  const std::shared_ptr<const DisplayNames> names = displayNames(display.value_or("en"));
+  try {
+    const icu::UnicodeString foldedQuery = trimmed(folded(query));
+    const std::vector<icu::UnicodeString> queryWords = wordsOf(foldedQuery);
+    if (queryWords.empty()) return {};
+    const std::optional<std::string> display = internal::resolvedDisplayLanguage(displayLanguage);
+    const std::shared_ptr<const DisplayNames> names = displayNames(display.value_or("en"));
 
-  struct Found {
-    int rank;
-    const Candidate* candidate;
-  };
-  std::vector<Found> found;
-  const std::vector<Candidate>& all = candidates();
-  for (size_t i = 0; i < all.size(); ++i)
-    if (const std::optional<int> rank = candidateRank(all[i], names->names[i], foldedQuery))
-      found.push_back({*rank, &all[i]});
-  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-    if (a.rank != b.rank) return a.rank < b.rank;
-    if (a.candidate->speakers != b.candidate->speakers) return a.candidate->speakers > b.candidate->speakers;
-    if (a.candidate->code.size() != b.candidate->code.size())
-      return a.candidate->code.size() < b.candidate->code.size();
-    return a.candidate->code < b.candidate->code;
-  });
-  std::vector<std::string> result;
-  result.reserve(found.size());
-  for (const Found& entry : found) result.push_back(entry.candidate->code);
-  return result;
+    struct Found {
+      int rank;
+      const Candidate* candidate;
+    };
+    std::vector<Found> found;
+    const std::vector<Candidate>& all = candidates();
+    for (size_t i = 0; i < all.size(); ++i)
+      if (const std::optional<int> rank = candidateRank(all[i], (*names)[i], foldedQuery))
+        found.push_back({*rank, &all[i]});
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+      if (a.rank != b.rank) return a.rank < b.rank;
+      if (a.candidate->speakers != b.candidate->speakers)
+        return a.candidate->speakers > b.candidate->speakers;
+      if (a.candidate->code.size() != b.candidate->code.size())
+        return a.candidate->code.size() < b.candidate->code.size();
+      return a.candidate->code < b.candidate->code;
+    });
+    std::vector<std::string> result;
+    result.reserve(found.size());
+    for (const Found& entry : found) result.push_back(entry.candidate->code);
+    return result;
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
 
 }  // namespace tongwell

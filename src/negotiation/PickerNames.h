@@ -1,48 +1,51 @@
-// Language names as a picker shows them: ICU's dialect names ("British
-// English", "Österreichisches Deutsch") capitalized for a list or menu, and
-// nothing, rather than the code, where ICU has no name for the language.
+// Language names as a picker shows them: the names engine's Picker style
+// (NamesEngine.h) in one display language, for identifiers as callers write
+// them.
 #ifndef TONGWELL_NEGOTIATION_PICKERNAMES_H_
 #define TONGWELL_NEGOTIATION_PICKERNAMES_H_
 
-#include <unicode/locdspnm.h>
+#include <unicode/locid.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "names/NamesEngine.h"
+
 namespace tongwell::internal {
 
-// The ICU locale of a display language; ICU's default locale for an empty or
-// unreadable one.
-icu::Locale pickerLocale(std::string_view displayLanguage);
-
-// Names in one display language; the ICU object is opened once and kept.
+// Picker names in one display language.
 class PickerNames {
  public:
-  // For an empty or unreadable display language, ICU's default locale's names.
-  explicit PickerNames(std::string_view displayLanguage);
+  // For a display language that resolvedDisplayLanguage gave; ICU's default
+  // locale names what the tables do not where it is absent or unreadable.
+  explicit PickerNames(const OptionalString& displayLanguage);
 
-  // The name of `language` (either separator form), with the codes of
-  // subtags that ICU cannot name ("English (XY)"); absent when it is
-  // unreadable or ICU cannot name its language subtag.
-  std::optional<std::string> name(std::string_view language) const;
+  // The name of `language` (either separator form, normalized first):
+  // absent when neither the tables nor ICU name its language subtag.
+  OptionalString name(std::string_view language) const;
+
+  // The same for an identifier already normalized.
+  OptionalString nameOfNormalized(std::string_view normalizedLanguage) const;
 
   // The name of a region ("AT") or script ("Hant"); absent when ICU has none.
-  std::optional<std::string> regionName(const std::string& region) const;
-  std::optional<std::string> scriptName(const std::string& script) const;
+  OptionalString regionName(std::string_view region) const;
+  OptionalString scriptName(std::string_view script) const;
+
+  // The locale whose collation orders the names.
+  const icu::Locale& locale() const { return engine_->locale(); }
 
  private:
-  icu::Locale locale_;
-  std::unique_ptr<icu::LocaleDisplayNames> names_;  // nothing for what has no name
-  // The code for what has no name; opened at the first name that needs it.
-  mutable std::unique_ptr<icu::LocaleDisplayNames> substituting_;
+  NamesEngineHandle engine_;
 };
 
-// The name of `language` in itself ("Deutsch"); absent as for
-// PickerNames::name, and when ICU has no data of the language's own, as it
-// would answer in its default locale.
-std::optional<std::string> endonym(std::string_view language);
+// The name of `language` in itself ("Deutsch", "Azərbaycanca"): the tables',
+// else ICU's where ICU has names in the language itself. Absent otherwise,
+// and for an identifier ICU's char* API cannot take.
+OptionalString endonym(std::string_view language);
+
+// The same for an identifier already normalized.
+OptionalString endonymOfNormalized(const std::string& normalizedLanguage);
 
 }  // namespace tongwell::internal
 

@@ -100,5 +100,29 @@ TEST(FindLanguagesTest, FindsNothingForNoText) {
     EXPECT_TRUE(findLanguages(query, "en").empty()) << query;
 }
 
+TEST(SubdivisionNameTest, MalformedCodesAndUnnamedSubdivisionsAreAbsent) {
+  struct Case {
+    std::string region;
+    std::string subdivision;
+  };
+  const std::vector<Case> cases = {// ICU 72 names no subdivision.
+                                   {"IN", "KA"},
+                                   {"in", "ka"},
+                                   {"US", "CA"},
+                                   {"419", "X"},
+                                   // Malformed codes.
+                                   {"", "KA"},
+                                   {"IN", ""},
+                                   {"IND", "KA"},
+                                   {"I1", "KA"},
+                                   {"IN", "KARNA"},
+                                   {"IN", "K-A"},
+                                   {"IN", "K\xff"},
+                                   {std::string("I\0", 2), "KA"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(subdivisionName(c.region, c.subdivision, "en"), std::nullopt)
+        << c.region << " " << c.subdivision;
+}
+
 }  // namespace
 }  // namespace tongwell

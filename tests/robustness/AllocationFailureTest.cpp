@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <tongwell/DeviceLanguages.h>
 #include <tongwell/DisplayNames.h>
+#include <tongwell/LanguageChoices.h>
 #include <tongwell/LanguageIdentifiers.h>
 #include <tongwell/Negotiation.h>
 #include <tongwell/RegionSubdivisions.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,15 @@ TEST(AllocationFailure, FreeFunctionsGiveTheirEmptyValue) {
   expectAnswerOrEmpty<std::string>("languageDisplayName", [] {
     return languageDisplayName("de-CH", "fr", DisplayNameContextListOrMenu, DisplayNameLengthShort);
   });
+}
+
+TEST(AllocationFailure, PickerFunctionsGiveTheirEmptyValue) {
+  const std::vector<std::string> languages{"de-AT", "fr", "xx", "iw", "he"};
+  expectAnswerOrEmpty<std::vector<LanguageChoice>>("languageChoices",
+                                                   [&] { return languageChoices(languages, "de"); });
+  expectAnswerOrEmpty<std::vector<std::string>>("findLanguages", [] { return findLanguages("deu", "fr"); });
+  expectAnswerOrEmpty<std::optional<std::string>>("subdivisionName",
+                                                  [] { return subdivisionName("IN", "KA", "en"); });
 }
 
 }  // namespace

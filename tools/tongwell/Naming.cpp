@@ -1,11 +1,9 @@
 #include "Naming.h"
 
+#include <tongwell/LanguageChoices.h>
 #include <tongwell/Negotiation.h>
 #include <tongwell/TongwellExtensions.h>
-#include <unicode/locdspnm.h>
-#include <unicode/locid.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace tongwell::tool {
@@ -39,22 +37,7 @@ std::optional<std::string> regionName(const std::string& code, const std::string
 
 std::optional<std::string> subdivisionName(const std::string& region, const std::string& code,
                                            const std::string& displayLanguage) {
-  // A subdivision's Unicode identifier ("inka"), whose display name ICU gives
-  // as the key-value name of the "sd" keyword.
-  std::string identifier = region + code;
-  std::transform(identifier.begin(), identifier.end(), identifier.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale locale = icu::Locale::forLanguageTag(displayLanguage, status);
-  if (U_FAILURE(status)) return std::nullopt;
-  const std::unique_ptr<icu::LocaleDisplayNames> names(icu::LocaleDisplayNames::createInstance(locale));
-  if (!names) return std::nullopt;
-  icu::UnicodeString name;
-  names->keyValueDisplayName("sd", identifier.c_str(), name);
-  std::string text;
-  name.toUTF8String(text);
-  if (text.empty() || text == identifier) return std::nullopt;
-  return text;
+  return tongwell::subdivisionName(region, code, displayLanguage);
 }
 
 std::string usersFirstLanguage() {

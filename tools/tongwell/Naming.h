@@ -33,8 +33,8 @@ std::shared_ptr<NamesOption> addNamesOption(CLI::App& command);
 std::optional<std::string> languageName(const std::string& code, const std::string& displayLanguage);
 std::optional<std::string> regionName(const std::string& code, const std::string& displayLanguage);
 
-// The name of subdivision `code` of `region` in `displayLanguage`, where ICU
-// has one (ICU 72 has none, so this is absent there).
+// The name of subdivision `code` of `region` in `displayLanguage`, where the
+// library has one (with ICU 72 it has none, so this is absent there).
 std::optional<std::string> subdivisionName(const std::string& region, const std::string& code,
                                            const std::string& displayLanguage);
 
