@@ -2,11 +2,13 @@
 // library makes for it: one uldn_openForContext, the name (for regions the
 // preflight and the fill), one uldn_close and the UTF-8 form of the name.
 #include <benchmark/benchmark.h>
+#include <unicode/locdspnm.h>
 #include <unicode/uldnames.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -228,13 +230,18 @@ void BM_LocalizedStringForRegion_Baseline(benchmark::State& state) {
 }
 BENCHMARK(BM_LocalizedStringForRegion_Baseline);
 
-// ---- Names in English for many codes, beside ICU with its names object kept ----
+// ---- Names of many codes, beside ICU with its names object kept ----------
+//
+// Each in English and seven other display languages: 1,000 language codes
+// (or every region code) cycled, so that each name is asked for again; and
+// cold, where each code comes about once.
 
 // ICU's ISO 639 codes, then (to 1,000) languages with a region: the codes a
 // language picker names, each distinct.
 const std::vector<std::string>& manyLanguageCodes() {
   static const std::vector<std::string> codes = [] {
     std::vector<std::string> result = isoLanguageCodes();
+    result.resize(std::min<size_t>(result.size(), 1000));
     const size_t languages = result.size();
     const char* regions[] = {"US", "GB", "FR", "DE", "IN", "BR", "CN", "MX"};
     for (size_t i = 0; result.size() < 1000; ++i) {
@@ -260,91 +267,108 @@ const std::vector<std::string>& coldLanguageCodes() {
   return codes;
 }
 
-// One ICU names object for English, kept across calls.
-struct KeptNames {
-  ULocaleDisplayNames* names;
-  explicit KeptNames(UDisplayContext capitalization) {
-    UDisplayContext contexts[] = {UDISPCTX_STANDARD_NAMES, capitalization, UDISPCTX_LENGTH_FULL};
+// One ICU names object for a display language, kept across calls.
+class KeptNames {
+ public:
+  explicit KeptNames(const char* displayLanguage) {
+    UDisplayContext contexts[] = {UDISPCTX_STANDARD_NAMES, UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU,
+                                  UDISPCTX_LENGTH_FULL};
     UErrorCode status = U_ZERO_ERROR;
-    names = uldn_openForContext("en", contexts, 3, &status);
+    names_.reset(icu::LocaleDisplayNames::createInstance(icu::Locale::forLanguageTag(displayLanguage, status),
+                                                         contexts, 3));
   }
-  ~KeptNames() { uldn_close(names); }
-  KeptNames(const KeptNames&) = delete;
-  KeptNames& operator=(const KeptNames&) = delete;
 
   std::string language(const std::string& code) const {
-    UChar buffer[128];
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = uldn_localeDisplayName(names, code.c_str(), buffer, 128, &status);
-    return U_FAILURE(status) ? std::string() : utf8(buffer, length);
+    icu::UnicodeString name;
+    names_->localeDisplayName(code.c_str(), name);
+    std::string text;
+    return name.toUTF8String(text);
   }
 
   std::string region(const std::string& code) const {
-    UChar buffer[150];
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = uldn_regionDisplayName(names, code.c_str(), buffer, 150, &status);
-    return U_FAILURE(status) ? std::string() : utf8(buffer, length);
+    icu::UnicodeString name;
+    names_->regionDisplayName(code.c_str(), name);
+    std::string text;
+    return name.toUTF8String(text);
   }
+
+ private:
+  std::unique_ptr<icu::LocaleDisplayNames> names_;
 };
 
-void languageNamesInEnglish(benchmark::State& state, const std::vector<std::string>& codes,
-                            double keptLimit) {
+// The warm target: a repeated name is a lookup.
+constexpr double kWarmKeptLimit = 0.25;
+
+void languageNames(benchmark::State& state, const std::vector<std::string>& codes,
+                   const char* displayLanguage) {
   Cycle inputs(codes);
   AllocationsPerIteration allocations(state);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        TongwellExtensions::displayNameForLanguage(inputs.next(), "en", DisplayNameContextListOrMenu));
+    benchmark::DoNotOptimize(TongwellExtensions::displayNameForLanguage(inputs.next(), displayLanguage,
+                                                                        DisplayNameContextListOrMenu));
   }
-  setTarget(state, Target::kNone, keptLimit);
 }
 
-void keptLanguageNames(benchmark::State& state, const std::vector<std::string>& codes) {
-  const KeptNames names(UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU);
+void keptLanguageNames(benchmark::State& state, const std::vector<std::string>& codes,
+                       const char* displayLanguage) {
+  const KeptNames names(displayLanguage);
   Cycle inputs(codes);
   AllocationsPerIteration allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(names.language(inputs.next()));
 }
 
-void BM_LanguageNamesInEnglish(benchmark::State& state) {
-  languageNamesInEnglish(state, manyLanguageCodes(), 1.5);
+void BM_LanguageNames(benchmark::State& state, const char* displayLanguage) {
+  languageNames(state, manyLanguageCodes(), displayLanguage);
+  setTarget(state, Target::kNone, kWarmKeptLimit);
 }
-BENCHMARK(BM_LanguageNamesInEnglish);
 
-void BM_LanguageNamesInEnglish_KeptBaseline(benchmark::State& state) {
-  keptLanguageNames(state, manyLanguageCodes());
+void BM_LanguageNames_KeptBaseline(benchmark::State& state, const char* displayLanguage) {
+  keptLanguageNames(state, manyLanguageCodes(), displayLanguage);
 }
-BENCHMARK(BM_LanguageNamesInEnglish_KeptBaseline);
 
-// Shown beside ICU with its names object kept, with no target: it tells
-// what the memo of normalized arguments does to the figure above.
-void BM_LanguageNamesInEnglishCold(benchmark::State& state) {
-  languageNamesInEnglish(state, coldLanguageCodes(), 0);
+// Shown beside ICU with its names object kept, with no target: what a name
+// costs the first time it is asked for.
+void BM_LanguageNamesCold(benchmark::State& state, const char* displayLanguage) {
+  languageNames(state, coldLanguageCodes(), displayLanguage);
 }
-BENCHMARK(BM_LanguageNamesInEnglishCold);
 
-void BM_LanguageNamesInEnglishCold_KeptBaseline(benchmark::State& state) {
-  keptLanguageNames(state, coldLanguageCodes());
+void BM_LanguageNamesCold_KeptBaseline(benchmark::State& state, const char* displayLanguage) {
+  keptLanguageNames(state, coldLanguageCodes(), displayLanguage);
 }
-BENCHMARK(BM_LanguageNamesInEnglishCold_KeptBaseline);
 
-void BM_RegionNamesInEnglish(benchmark::State& state) {
+void BM_RegionNames(benchmark::State& state, const char* displayLanguage) {
   Cycle inputs(isoRegionCodes());
   AllocationsPerIteration allocations(state);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        TongwellExtensions::displayNameForRegion(inputs.next(), "en", DisplayNameContextListOrMenu, false));
+    benchmark::DoNotOptimize(TongwellExtensions::displayNameForRegion(inputs.next(), displayLanguage,
+                                                                      DisplayNameContextListOrMenu, false));
   }
-  setTarget(state, Target::kNone, 1.5);
+  setTarget(state, Target::kNone, kWarmKeptLimit);
 }
-BENCHMARK(BM_RegionNamesInEnglish);
 
-void BM_RegionNamesInEnglish_KeptBaseline(benchmark::State& state) {
-  const KeptNames names(UDISPCTX_CAPITALIZATION_FOR_UI_LIST_OR_MENU);
+void BM_RegionNames_KeptBaseline(benchmark::State& state, const char* displayLanguage) {
+  const KeptNames names(displayLanguage);
   Cycle inputs(isoRegionCodes());
   AllocationsPerIteration allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(names.region(inputs.next()));
 }
-BENCHMARK(BM_RegionNamesInEnglish_KeptBaseline);
+
+#define TONGWELL_NAMES_IN_EACH_LANGUAGE(benchmark)  \
+  BENCHMARK_CAPTURE(benchmark, en, "en");           \
+  BENCHMARK_CAPTURE(benchmark, de, "de");           \
+  BENCHMARK_CAPTURE(benchmark, fr, "fr");           \
+  BENCHMARK_CAPTURE(benchmark, es, "es");           \
+  BENCHMARK_CAPTURE(benchmark, ja, "ja");           \
+  BENCHMARK_CAPTURE(benchmark, zh_Hant, "zh-Hant"); \
+  BENCHMARK_CAPTURE(benchmark, ar, "ar");           \
+  BENCHMARK_CAPTURE(benchmark, ru, "ru")
+
+TONGWELL_NAMES_IN_EACH_LANGUAGE(BM_LanguageNames);
+TONGWELL_NAMES_IN_EACH_LANGUAGE(BM_LanguageNames_KeptBaseline);
+TONGWELL_NAMES_IN_EACH_LANGUAGE(BM_LanguageNamesCold);
+TONGWELL_NAMES_IN_EACH_LANGUAGE(BM_LanguageNamesCold_KeptBaseline);
+TONGWELL_NAMES_IN_EACH_LANGUAGE(BM_RegionNames);
+TONGWELL_NAMES_IN_EACH_LANGUAGE(BM_RegionNames_KeptBaseline);
 
 }  // namespace
 }  // namespace tongwell::bench
