@@ -15,6 +15,7 @@
 
 #include "support/BenchSupport.h"
 #include "tongwell/LanguageChoices.h"
+#include "tongwell/LanguageMatcher.h"
 #include "tongwell/Negotiation.h"
 
 namespace tongwell::bench {
@@ -121,6 +122,53 @@ void BM_NegotiateLanguageIcuPerCall(benchmark::State& state) {
   setTarget(state, Target::kNone);
 }
 BENCHMARK(BM_NegotiateLanguageIcuPerCall);
+
+// Negotiation per header against available lists of many sizes, the same
+// list on every call as a server keeps it: 63, 64 and 65 straddle the
+// lengths where a kept list once stopped being kept. The preferences are the
+// browser header's ranges, as a server reads them once per request.
+const std::vector<std::string>& headerPreferences() {
+  static const std::vector<std::string> preferences{"fr-CH", "fr", "en-GB", "en", "de"};
+  return preferences;
+}
+
+void availableSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("available");
+  for (int64_t size : {10, 63, 64, 65, 100, 1000}) benchmark->Arg(size);
+}
+
+// ICU's matcher built once over the list (parsed as text, without a default
+// locale, as the library builds it), then one match per header over its
+// preferences, each parsed as it comes.
+void keptIcuNegotiation(benchmark::State& state) {
+  const icu::LocaleMatcher matcher = buildMatcher(availableLanguages(static_cast<size_t>(state.range(0))));
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(bestMatch(matcher, headerPreferences()));
+}
+
+// The free function handed the same list each time.
+void BM_NegotiateRepeatedList(benchmark::State& state) {
+  const std::vector<std::string> available = availableLanguages(static_cast<size_t>(state.range(0)));
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(negotiateLanguage(available, headerPreferences()));
+  setTarget(state, Target::kNone, 1.5);
+}
+BENCHMARK(BM_NegotiateRepeatedList)->Apply(availableSizes);
+
+void BM_NegotiateRepeatedList_KeptBaseline(benchmark::State& state) { keptIcuNegotiation(state); }
+BENCHMARK(BM_NegotiateRepeatedList_KeptBaseline)->Apply(availableSizes);
+
+// A kept LanguageMatcher over the list.
+void BM_NegotiateKeptMatcher(benchmark::State& state) {
+  const LanguageMatcher matcher(availableLanguages(static_cast<size_t>(state.range(0))));
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(matcher.matchedLanguages(headerPreferences()));
+  setTarget(state, Target::kNone, 1.2);
+}
+BENCHMARK(BM_NegotiateKeptMatcher)->Apply(availableSizes);
+
+void BM_NegotiateKeptMatcher_KeptBaseline(benchmark::State& state) { keptIcuNegotiation(state); }
+BENCHMARK(BM_NegotiateKeptMatcher_KeptBaseline)->Apply(availableSizes);
 
 void BM_FallbackChain(benchmark::State& state) {
   Cycle languages(supportedIdentifiers());
