@@ -79,6 +79,9 @@ BENCHMARK(BM_MatchedLanguagesFromAvailableLanguages_Baseline);
 // The user's three languages against 10, 100 and 1,000 available languages.
 void BM_MatchedLanguagesScaling(benchmark::State& state) {
   const std::vector<std::string> available = availableLanguages(static_cast<size_t>(state.range(0)));
+  // The first call, which prepares the list, is not counted.
+  benchmark::DoNotOptimize(
+      TongwellExtensions::matchedLanguagesFromAvailableLanguages(available, preferredLanguages()));
   AllocationsPerIteration allocations(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(

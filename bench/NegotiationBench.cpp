@@ -142,6 +142,8 @@ void availableSizes(benchmark::internal::Benchmark* benchmark) {
 // preferences, each parsed as it comes.
 void keptIcuNegotiation(benchmark::State& state) {
   const icu::LocaleMatcher matcher = buildMatcher(availableLanguages(static_cast<size_t>(state.range(0))));
+  // ICU loads its matching data at the first match, not counted.
+  benchmark::DoNotOptimize(bestMatch(matcher, headerPreferences()));
   AllocationsPerIteration allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(bestMatch(matcher, headerPreferences()));
 }
@@ -149,6 +151,8 @@ void keptIcuNegotiation(benchmark::State& state) {
 // The free function handed the same list each time.
 void BM_NegotiateRepeatedList(benchmark::State& state) {
   const std::vector<std::string> available = availableLanguages(static_cast<size_t>(state.range(0)));
+  // The server's first request, which prepares the list, is not counted.
+  benchmark::DoNotOptimize(negotiateLanguage(available, headerPreferences()));
   AllocationsPerIteration allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(negotiateLanguage(available, headerPreferences()));
   setTarget(state, Target::kNone, 1.5);
@@ -161,8 +165,9 @@ BENCHMARK(BM_NegotiateRepeatedList_KeptBaseline)->Apply(availableSizes);
 // A kept LanguageMatcher over the list.
 void BM_NegotiateKeptMatcher(benchmark::State& state) {
   const LanguageMatcher matcher(availableLanguages(static_cast<size_t>(state.range(0))));
+  benchmark::DoNotOptimize(matcher.negotiate(headerPreferences()));
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) benchmark::DoNotOptimize(matcher.matchedLanguages(headerPreferences()));
+  for (auto _ : state) benchmark::DoNotOptimize(matcher.negotiate(headerPreferences()));
   setTarget(state, Target::kNone, 1.2);
 }
 BENCHMARK(BM_NegotiateKeptMatcher)->Apply(availableSizes);

@@ -6,7 +6,8 @@
 ///
 /// These are free functions; none throws and each returns a new value. An
 /// allocation failure gives the empty value: an empty list, or a
-/// default-constructed result.
+/// default-constructed result. tongwell/LanguageMatcher.h negotiates against
+/// a list prepared once.
 #ifndef TONGWELL_NEGOTIATION_H_
 #define TONGWELL_NEGOTIATION_H_
 
@@ -93,12 +94,16 @@ struct Negotiation {
 /// preference that some available language serves at least as closely as
 /// `options.minimum` decides. A "*" preference reached before any match takes
 /// the default. Unreadable preferences and available entries are passed over.
+/// The list is prepared for matching at its first use and kept by its content
+/// for the calls that hand it again (up to 2,048 entries over all kept lists);
+/// LanguageMatcher keeps a list of any length. The empty Negotiation when
+/// memory runs out.
 TONGWELL_API Negotiation negotiateLanguage(std::span<const std::string> available,
                                            std::span<const std::string> preferred,
                                            const NegotiationOptions& options = {}) noexcept;
 
 /// negotiateLanguage with the preferences of an Accept-Language header, read
-/// by parseAcceptLanguage.
+/// by parseAcceptLanguage. The empty Negotiation when memory runs out.
 TONGWELL_API Negotiation negotiateLanguage(std::span<const std::string> available,
                                            std::string_view acceptLanguage,
                                            const NegotiationOptions& options = {}) noexcept;

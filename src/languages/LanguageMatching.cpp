@@ -13,7 +13,7 @@
 namespace tongwell {
 namespace {
 
-std::optional<std::string> languageCode(const std::string& identifier) {
+std::optional<std::string> languageCode(std::string_view identifier) {
   std::string language = platform::services().componentsFromIdentifier(identifier).language;
   if (language.empty()) return std::nullopt;
   return language;
@@ -25,14 +25,13 @@ bool servesLanguage(const std::string& preferredLanguage, const std::string& mat
          internal::parentLocaleIdentifierForIdentifier(preferredLanguage) == matchedLanguage;
 }
 
-// Whether the matcher's pick `match` for `preference` counts.
-bool serves(const std::string& preference, const std::string& match) {
+}  // namespace
+
+bool internal::servesPreference(std::string_view preference, std::string_view match) {
   const std::optional<std::string> preferredLanguage = languageCode(preference);
   const std::optional<std::string> matchedLanguage = languageCode(match);
   return preferredLanguage && matchedLanguage && servesLanguage(*preferredLanguage, *matchedLanguage);
 }
-
-}  // namespace
 
 StringList internal::matchingCandidates(const StringList& available) {
   StringList candidates{kNoLanguage};
@@ -40,18 +39,11 @@ StringList internal::matchingCandidates(const StringList& available) {
   return candidates;
 }
 
-std::optional<std::string> internal::servingCandidate(const StringList& candidates,
-                                                      const std::string& preference) {
-  const StringList chosen = platform::services().preferredLocalizations(candidates, {preference});
-  if (chosen.empty() || !serves(preference, chosen.front())) return std::nullopt;
-  return chosen.front();
-}
-
 StringList internal::servingChoices(const StringList& preferred,
                                     const std::vector<std::optional<std::string>>& chosen) {
   StringList result;
   for (size_t i = 0; i < preferred.size() && i < chosen.size(); ++i) {
-    if (!chosen[i] || !serves(preferred[i], *chosen[i])) continue;
+    if (!chosen[i] || !internal::servesPreference(preferred[i], *chosen[i])) continue;
     if (std::find(result.begin(), result.end(), *chosen[i]) == result.end()) result.push_back(*chosen[i]);
   }
   return result;

@@ -6,11 +6,27 @@
 #ifndef TONGWELL_LANGUAGES_LANGUAGEMATCHING_H_
 #define TONGWELL_LANGUAGES_LANGUAGEMATCHING_H_
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/MatcherEngine.h"
+#include "tongwell/LanguageMatcher.h"
 #include "tongwell/types.h"
+
+namespace tongwell {
+
+// What a LanguageMatcher prepares: the matching candidates and the engine
+// over them.
+struct LanguageMatcher::State {
+  explicit State(StringList list);
+  StringList candidates;
+  platform::MatcherEngine engine;
+};
+
+}  // namespace tongwell
 
 namespace tongwell::internal {
 
@@ -21,11 +37,9 @@ inline constexpr const char* kNoLanguage = "zxx";
 // The candidates for matching: kNoLanguage, then `available` in its order.
 StringList matchingCandidates(const StringList& available);
 
-// The entry of `candidates` (as matchingCandidates makes them) that the
-// platform's matcher picks for `preference`, when it has the preference's
-// language or one linked to it as parent or child (nb and no); absent when
-// no entry serves it.
-std::optional<std::string> servingCandidate(const StringList& candidates, const std::string& preference);
+// Whether the matcher's pick `match` for `preference` counts: the two have
+// the same language, or one linked to it as parent or child (nb and no).
+bool servesPreference(std::string_view preference, std::string_view match);
 
 // For each preference in order, the available entry the matcher picks for
 // it when that entry shares its language (or a parent links the two),

@@ -1,13 +1,16 @@
-// Choosing the one language to serve. The platform's matcher decides what
-// serves a preference, exactly as for the list of matched languages; this
-// file adds the walk through the preferences, the caller's floor on how close
-// a match must be, and the explanation of the choice.
+// Choosing the one language to serve. The matcher engine decides what serves
+// a preference, exactly as for the list of matched languages, and how
+// closely, from the same match; this file adds the walk through the
+// preferences, the caller's floor on how close a match must be, and the
+// explanation of the choice. The free functions use the process's kept
+// engine for their list, LanguageMatcher its own.
 #include <algorithm>
+#include <new>
 #include <optional>
 
-#include "identifiers/LikelySubtags.h"
 #include "languages/LanguageMatching.h"
-#include "platform/Services.h"
+#include "platform/KeptMatcher.h"
+#include "tongwell/LanguageMatcher.h"
 #include "tongwell/Negotiation.h"
 
 namespace tongwell {
@@ -15,27 +18,18 @@ namespace {
 
 constexpr std::string_view kWildcard = "*";
 
-// The subtags of `identifier` once its likely subtags are added.
-platform::Components expanded(const std::string& identifier) {
-  const std::string maximal = internal::addLikelySubtagsForLocaleIdentifier(identifier).value_or(identifier);
-  return platform::services().componentsFromIdentifier(maximal);
-}
-
-// How closely `served` matches `preference`.
-MatchKind matchKind(const std::string& preference, const std::string& served) {
-  const platform::Components wanted = expanded(preference);
-  const platform::Components given = expanded(served);
-  if (wanted.language != given.language) return MatchKind::Related;
-  if (wanted.script != given.script) return MatchKind::Script;
-  if (wanted.region != given.region || wanted.variant != given.variant) return MatchKind::Region;
-  return MatchKind::Exact;
-}
-
-// Whether `served` is one of the caller's languages, not the placeholder
-// that heads the matching candidates.
-bool isAvailable(std::span<const std::string> available, const std::string& served) {
-  return served != internal::kNoLanguage ||
-         std::find(available.begin(), available.end(), served) != available.end();
+MatchKind matchKind(platform::MatchCloseness closeness) {
+  switch (closeness) {
+    case platform::MatchCloseness::kExact:
+      return MatchKind::Exact;
+    case platform::MatchCloseness::kRegion:
+      return MatchKind::Region;
+    case platform::MatchCloseness::kScript:
+      return MatchKind::Script;
+    case platform::MatchCloseness::kLanguage:
+      break;
+  }
+  return MatchKind::Related;
 }
 
 Negotiation defaultNegotiation(std::span<const std::string> available, const NegotiationOptions& options) {
@@ -47,34 +41,102 @@ Negotiation defaultNegotiation(std::span<const std::string> available, const Neg
   return result;
 }
 
-}  // namespace
+// The caller's available list, matched as the engine's candidates: the
+// placeholder of no language first, then the list.
+struct Candidates {
+  const platform::MatcherEngine& engine;
+  std::span<const std::string> available;
 
-Negotiation negotiateLanguage(std::span<const std::string> available, std::span<const std::string> preferred,
-                              const NegotiationOptions& options) noexcept {
-  const StringList candidates = internal::matchingCandidates(StringList(available.begin(), available.end()));
+  std::string_view at(size_t position) const {
+    return position == 0 ? std::string_view(internal::kNoLanguage)
+                         : std::string_view(available[position - 1]);
+  }
+  // Whether the candidate is one of the caller's languages, not the
+  // placeholder (which the caller may also list).
+  bool isAvailable(size_t position) const {
+    return position > 0 ||
+           std::find(available.begin(), available.end(), internal::kNoLanguage) != available.end();
+  }
+};
+
+// The negotiation for one preference; absent when it is not served closely
+// enough.
+std::optional<Negotiation> served(const Candidates& candidates, const std::string& preference, size_t index,
+                                  const NegotiationOptions& options) {
+  std::optional<icu::Locale> parsed;
+  const icu::Locale* desired = platform::readableLocale(preference, parsed);
+  if (desired == nullptr) return std::nullopt;
+  const std::optional<size_t> position = candidates.engine.bestPosition(*desired);
+  if (!position || !candidates.isAvailable(*position)) return std::nullopt;
+  const std::string_view match = candidates.at(*position);
+  if (!internal::servesPreference(preference, match)) return std::nullopt;
+  const MatchKind kind = matchKind(candidates.engine.closeness(*desired, *position));
+  if (kind > options.minimum) return std::nullopt;
+  return Negotiation{std::string(match), preference, index, kind};
+}
+
+Negotiation negotiated(const Candidates& candidates, std::span<const std::string> preferred,
+                       const NegotiationOptions& options) {
   for (size_t index = 0; index < preferred.size(); ++index) {
     const std::string& preference = preferred[index];
     if (preference == kWildcard) {
-      Negotiation wildcard = defaultNegotiation(available, options);
+      Negotiation wildcard = defaultNegotiation(candidates.available, options);
       wildcard.preference = preference;
       wildcard.preferenceIndex = index;
       return wildcard;
     }
-    const std::optional<std::string> served = internal::servingCandidate(candidates, preference);
-    if (!served || !isAvailable(available, *served)) continue;
-    const MatchKind kind = matchKind(preference, *served);
-    if (kind > options.minimum) continue;
-    return {*served, preference, index, kind};
+    if (std::optional<Negotiation> result = served(candidates, preference, index, options)) return *result;
   }
-  return defaultNegotiation(available, options);
+  return defaultNegotiation(candidates.available, options);
+}
+
+std::vector<std::string> headerPreferences(std::string_view acceptLanguage) {
+  std::vector<std::string> preferred;
+  for (LanguageRange& range : parseAcceptLanguage(acceptLanguage))
+    preferred.push_back(std::move(range.range));
+  return preferred;
+}
+
+}  // namespace
+
+Negotiation negotiateLanguage(std::span<const std::string> available, std::span<const std::string> preferred,
+                              const NegotiationOptions& options) noexcept {
+  try {
+    const std::shared_ptr<const platform::MatcherEngine> engine =
+        platform::keptMatcherEngine(platform::EntryList(internal::kNoLanguage, available));
+    return negotiated({*engine, available}, preferred, options);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
 
 Negotiation negotiateLanguage(std::span<const std::string> available, std::string_view acceptLanguage,
                               const NegotiationOptions& options) noexcept {
-  StringList preferred;
-  for (LanguageRange& range : parseAcceptLanguage(acceptLanguage))
-    preferred.push_back(std::move(range.range));
-  return negotiateLanguage(available, preferred, options);
+  try {
+    return negotiateLanguage(available, headerPreferences(acceptLanguage), options);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+Negotiation LanguageMatcher::negotiate(std::span<const std::string> preferred,
+                                       const NegotiationOptions& options) const noexcept {
+  try {
+    if (!state_) return defaultNegotiation({}, options);
+    const std::span<const std::string> available = std::span(state_->candidates).subspan(1);
+    return negotiated({state_->engine, available}, preferred, options);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+Negotiation LanguageMatcher::negotiate(std::string_view acceptLanguage,
+                                       const NegotiationOptions& options) const noexcept {
+  try {
+    return negotiate(headerPreferences(acceptLanguage), options);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
 
 }  // namespace tongwell

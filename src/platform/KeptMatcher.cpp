@@ -1,315 +1,159 @@
 #include "platform/KeptMatcher.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
-#include <list>
-#include <memory_resource>
-#include <mutex>
-#include <unordered_set>
-#include <utility>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "platform/IcuIdentifier.h"
+#include "platform/FindOrBuildCache.h"
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 namespace {
 
-const icu::Locale& dereferenced(const icu::Locale* locale) { return *locale; }
+// Finding a kept list costs one pass to hash it and one to compare it with
+// the kept list, over entries that are identifiers of a few bytes. Both
+// passes read an entry of up to eight bytes as one word, and a longer one as
+// words of eight bytes, the last overlapping the one before.
 
-using LocaleRange =
-    icu::Locale::ConvertingIterator<std::vector<const icu::Locale*>::const_iterator, decltype(&dereferenced)>;
-
-// A matcher over `supported` that answers nothing rather than its first
-// supported locale when no desired locale is served.
-std::optional<icu::LocaleMatcher> buildMatcher(const std::vector<const icu::Locale*>& supported) {
-  if (supported.empty()) return std::nullopt;
-  UErrorCode status = U_ZERO_ERROR;
-  icu::LocaleMatcher matcher =
-      icu::LocaleMatcher::Builder()
-          .setSupportedLocalesViaConverter(supported.begin(), supported.end(), dereferenced)
-          .setNoDefaultLocale()
-          .build(status);
-  if (U_FAILURE(status)) return std::nullopt;
-  return matcher;
+// The first `size` bytes (at most 8) of `text` as a little-endian word.
+uint64_t wordOf(const char* text, size_t size) {
+  uint64_t word = 0;
+  for (size_t i = 0; i < size; ++i) word |= uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+  return word;
 }
 
-// The index among the matcher's supported locales of the best match for
-// `desired`; -1 for none.
-int32_t bestIndex(const icu::LocaleMatcher& matcher, const std::vector<const icu::Locale*>& desired) {
-  if (desired.empty()) return -1;
-  UErrorCode status = U_ZERO_ERROR;
-  LocaleRange range(desired.begin(), desired.end(), dereferenced);
-  icu::LocaleMatcher::Result result = matcher.getBestMatchResult(range, status);
-  if (U_FAILURE(status)) return -1;
-  return result.getSupportedIndex();
-}
-
-// Up to this many serving entries are ordered by repeated picks; more by a
-// sort whose comparisons each ask a matcher over two entries.
-constexpr size_t kOrderedByPicks = 32;
-
-// `locales` in the order in which ICU's matcher prefers them for `desired`:
-// each is the matcher's pick among those not yet placed, so the order
-// follows ICU's own rule for the best match, ties included. The same order
-// results from comparing two at a time, since ICU picks the entry of least
-// distance and, among equals, the one it ranks first; that costs n log n
-// matches where the picks cost n² for the long lists.
-std::vector<size_t> orderedByMatch(const std::vector<const icu::Locale*>& locales,
-                                   const icu::Locale& desired) {
-  std::vector<size_t> remaining(locales.size());
-  for (size_t i = 0; i < remaining.size(); ++i) remaining[i] = i;
-  if (locales.size() > kOrderedByPicks) {
-    std::stable_sort(remaining.begin(), remaining.end(), [&](size_t a, size_t b) {
-      if (a == b) return false;
-      const size_t first = std::min(a, b);
-      const std::optional<icu::LocaleMatcher> matcher =
-          buildMatcher({locales[first], locales[std::max(a, b)]});
-      const int32_t best = matcher ? bestIndex(*matcher, {&desired}) : -1;
-      if (best < 0) return false;
-      return (best == 0 ? first : std::max(a, b)) == a;
-    });
-    return remaining;
-  }
-  std::vector<size_t> ordered;
-  ordered.reserve(locales.size());
-  while (remaining.size() > 1) {
-    std::vector<const icu::Locale*> candidates;
-    candidates.reserve(remaining.size());
-    for (size_t i : remaining) candidates.push_back(locales[i]);
-    const std::optional<icu::LocaleMatcher> matcher = buildMatcher(candidates);
-    const int32_t best = matcher ? bestIndex(*matcher, {&desired}) : -1;
-    // Every candidate serves `desired`; a matcher that says otherwise leaves
-    // the rest in their order.
-    if (best < 0) break;
-    ordered.push_back(remaining[static_cast<size_t>(best)]);
-    remaining.erase(remaining.begin() + best);
-  }
-  ordered.insert(ordered.end(), remaining.begin(), remaining.end());
-  return ordered;
-}
-
-const icu::Locale* readableLocale(const std::string& identifier, std::deque<icu::Locale>& parsed) {
-  if (const icu::Locale* known = knownLocale(identifier)) return known;
-  std::optional<icu::Locale> locale = icuLocale(identifier);
-  if (!locale) return nullptr;
-  return &parsed.emplace_back(std::move(*locale));
-}
-
-size_t contentHash(const std::vector<std::string>& list) {
-  size_t hash = list.size();
-  for (const std::string& entry : list) {
-    hash ^= std::hash<std::string_view>{}(entry) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
-  }
-  return hash;
-}
-
-// The kept matchers, most recently used first.
-class MatcherStore {
- public:
-  std::shared_ptr<const KeptMatcher> matcherFor(const std::vector<std::string>& available) {
-    if (available.size() > kKeptMatcherEntries) return std::make_shared<const KeptMatcher>(available);
-    const size_t hash = contentHash(available);
-    {
-      const std::lock_guard lock(mutex_);
-      if (auto found = find(hash, available); found != entries_.end()) {
-        entries_.splice(entries_.begin(), entries_, found);
-        return found->matcher;
-      }
+// The same for a string of at most eight bytes, in one load where its buffer
+// holds eight (a std::string's always does: its inline buffer holds 15).
+uint64_t wordOf(const std::string& text) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (text.capacity() >= 8) {
+      uint64_t word;
+      std::memcpy(&word, text.data(), 8);
+      return text.size() >= 8 ? word : word & ((uint64_t{1} << (8 * text.size())) - 1);
     }
-    // Built outside the lock, so that other lists are answered meanwhile.
-    auto matcher = std::make_shared<const KeptMatcher>(available);
-    const std::lock_guard lock(mutex_);
-    if (find(hash, available) != entries_.end()) return matcher;
-    while (!entries_.empty() && heldEntries_ + available.size() > kKeptMatcherEntries) {
-      heldEntries_ -= entries_.back().list.size();
-      entries_.pop_back();
-    }
-    entries_.push_front({hash, available, matcher});
-    heldEntries_ += available.size();
-    return matcher;
   }
+  return wordOf(text.data(), text.size());
+}
 
- private:
-  struct Entry {
-    size_t hash;
-    std::vector<std::string> list;
-    std::shared_ptr<const KeptMatcher> matcher;
-  };
+uint64_t mixedWord(uint64_t hash, uint64_t word) {
+  hash = (hash ^ word) * 0x9e3779b97f4a7c15ULL;
+  return hash ^ (hash >> 29);
+}
 
-  std::list<Entry>::iterator find(size_t hash, const std::vector<std::string>& available) {
-    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-      if (entry->hash == hash && entry->list == available) return entry;
-    }
-    return entries_.end();
+// The words of a text longer than eight bytes mixed into `hash`.
+uint64_t mixedLong(uint64_t hash, std::string_view text) {
+  uint64_t word;
+  for (size_t at = 0; at + 8 < text.size(); at += 8) {
+    std::memcpy(&word, text.data() + at, 8);
+    hash = mixedWord(hash, word);
   }
+  std::memcpy(&word, text.data() + text.size() - 8, 8);
+  return mixedWord(hash, word);
+}
 
-  std::mutex mutex_;
-  std::list<Entry> entries_;
-  size_t heldEntries_ = 0;
+uint64_t mixed(uint64_t hash, std::string_view entry) {
+  hash = mixedWord(hash, entry.size());
+  return entry.size() <= 8 ? mixedWord(hash, wordOf(entry.data(), entry.size())) : mixedLong(hash, entry);
+}
+
+uint64_t mixed(uint64_t hash, const std::string& entry) {
+  hash = mixedWord(hash, entry.size());
+  return entry.size() <= 8 ? mixedWord(hash, wordOf(entry)) : mixedLong(hash, entry);
+}
+
+// Up to this many entries of a list go into its hash, spread over the list.
+// Lists that differ only elsewhere share a bucket and are told apart by the
+// comparison, which stops at their first difference; the lists kept hold at
+// most kKeptMatcherEntries entries, so such a bucket stays short. Hashing a
+// sample leaves the comparison as the one pass over a long list.
+constexpr size_t kHashedEntries = 64;
+
+// Equal lists hash alike however they are split into head and rest.
+size_t contentHash(const EntryList& list) {
+  uint64_t hash = mixedWord(0, list.size());
+  if (list.size() <= kHashedEntries) {
+    if (list.head()) hash = mixed(hash, *list.head());
+    for (const std::string& entry : list.rest()) hash = mixed(hash, entry);
+  } else {
+    for (size_t i = 0; i < kHashedEntries; ++i)
+      hash = mixed(hash, list[i * (list.size() - 1) / (kHashedEntries - 1)]);
+  }
+  return static_cast<size_t>(hash);
+}
+
+// A list being looked up, hashed once for the lookup.
+struct ListLookup {
+  explicit ListLookup(const EntryList& list) : entries(list), hash(contentHash(list)) {}
+  EntryList entries;
+  size_t hash;
+};
+
+// A kept list and the hash it was looked up by.
+struct StoredList {
+  explicit StoredList(const ListLookup& lookup) : entries(lookup.entries.copied()), hash(lookup.hash) {}
+  std::vector<std::string> entries;
+  size_t hash;
+};
+
+struct ListHash {
+  using is_transparent = void;
+  size_t operator()(const StoredList& list) const noexcept { return list.hash; }
+  size_t operator()(const ListLookup& list) const noexcept { return list.hash; }
+};
+
+bool sameText(const std::string& a, const std::string& b) {
+  const size_t size = a.size();
+  if (size != b.size()) return false;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (size <= 8 && a.capacity() >= 8 && b.capacity() >= 8) {
+      uint64_t left;
+      uint64_t right;
+      std::memcpy(&left, a.data(), 8);
+      std::memcpy(&right, b.data(), 8);
+      const uint64_t difference = left ^ right;
+      return (size == 8 ? difference : difference & ((uint64_t{1} << (8 * size)) - 1)) == 0;
+    }
+  }
+  return std::memcmp(a.data(), b.data(), size) == 0;
+}
+
+bool sameEntries(const std::vector<std::string>& stored, const EntryList& list) {
+  if (stored.size() != list.size()) return false;
+  auto next = stored.begin();
+  if (list.head() && *next++ != *list.head()) return false;
+  return std::equal(next, stored.end(), list.rest().begin(),
+                    [](const std::string& a, const std::string& b) { return sameText(a, b); });
+}
+
+struct ListEqual {
+  using is_transparent = void;
+  bool operator()(const StoredList& a, const StoredList& b) const noexcept {
+    return a.hash == b.hash && a.entries == b.entries;
+  }
+  bool operator()(const StoredList& a, const ListLookup& b) const noexcept {
+    return a.hash == b.hash && sameEntries(a.entries, b.entries);
+  }
+  bool operator()(const ListLookup& a, const StoredList& b) const noexcept { return (*this)(b, a); }
+};
+
+// An engine weighs as many entries as its list has.
+struct EntryWeight {
+  size_t operator()(const MatcherEngine& engine) const noexcept { return engine.entryCount(); }
 };
 
 }  // namespace
 
-// With an entry equal to an earlier one left out: the answers name entries
-// by their text, and a repeated entry can never be a better match than its
-// first occurrence.
-KeptMatcher::KeptMatcher(const std::vector<std::string>& available)
-    : KeptMatcher(std::span<const std::string>(available), 0) {}
-
-KeptMatcher::KeptMatcher(std::span<const std::string> entries, size_t firstPosition)
-    : entryCount_(entries.size()) {
-  locales_.reserve(entries.size());
-  positions_.reserve(entries.size());
-  // The entries seen so far live on the stack for lists of the usual sizes.
-  std::array<std::byte, 8 * 1024> buffer;
-  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size(), std::pmr::new_delete_resource());
-  std::pmr::unordered_set<std::string_view> seen(&arena);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (!seen.insert(entries[i]).second) continue;
-    const icu::Locale* locale = readableLocale(entries[i], parsed_);
-    if (locale == nullptr) continue;
-    locales_.push_back(locale);
-    positions_.push_back(firstPosition + i);
-  }
-  matcher_ = buildMatcher(locales_);
-}
-
-std::optional<size_t> KeptMatcher::positionOf(int32_t index) const {
-  if (index < 0 || static_cast<size_t>(index) >= positions_.size()) return std::nullopt;
-  return positions_[static_cast<size_t>(index)];
-}
-
-std::optional<size_t> KeptMatcher::bestPosition(const icu::Locale& desired) const {
-  if (!matcher_) return std::nullopt;
-  return positionOf(bestIndex(*matcher_, {&desired}));
-}
-
-std::optional<size_t> KeptMatcher::bestPosition(const std::vector<const icu::Locale*>& desired) const {
-  if (!matcher_) return std::nullopt;
-  return positionOf(bestIndex(*matcher_, desired));
-}
-
-std::vector<std::optional<size_t>> KeptMatcher::bestPositionForEach(
-    const std::vector<std::string>& preferences) const {
-  std::vector<std::optional<size_t>> result(preferences.size());
-  if (!matcher_) return result;
-  std::deque<icu::Locale> parsed;
-  for (size_t i = 0; i < preferences.size(); ++i) {
-    if (const icu::Locale* desired = readableLocale(preferences[i], parsed))
-      result[i] = bestPosition(*desired);
-  }
-  return result;
-}
-
-std::vector<std::pair<size_t, const icu::Locale*>> KeptMatcher::servingEntries(
-    const icu::Locale& desired) const {
-  std::vector<std::pair<size_t, const icu::Locale*>> serving;
-  // Most lists serve nothing or little: one match tells whether any does.
-  if (!matcher_ || bestIndex(*matcher_, {&desired}) < 0) return serving;
-  for (size_t i = 0; i < locales_.size(); ++i) {
-    UErrorCode status = U_ZERO_ERROR;
-    if (!matcher_->isMatch(desired, *locales_[i], status) || U_FAILURE(status)) continue;
-    serving.emplace_back(positions_[i], locales_[i]);
-  }
-  return serving;
-}
-
-namespace {
-
-// The positions of `serving` in the order in which ICU's matcher prefers
-// them for `desired`.
-std::vector<size_t> orderedPositions(const std::vector<std::pair<size_t, const icu::Locale*>>& serving,
-                                     const icu::Locale& desired) {
-  std::vector<const icu::Locale*> locales;
-  locales.reserve(serving.size());
-  for (const auto& entry : serving) locales.push_back(entry.second);
-  std::vector<size_t> result;
-  result.reserve(serving.size());
-  for (size_t i : orderedByMatch(locales, desired)) result.push_back(serving[i].first);
-  return result;
-}
-
-}  // namespace
-
-std::vector<size_t> KeptMatcher::servingPositions(const icu::Locale& desired) const {
-  return orderedPositions(servingEntries(desired), desired);
-}
-
-std::vector<std::optional<size_t>> bestPositionForEachInParts(const std::vector<std::string>& available,
-                                                              const std::vector<std::string>& preferences) {
-  if (available.size() <= kMatchedPartEntries) return KeptMatcher(available).bestPositionForEach(preferences);
-  // The best of each part for each preference, then the best of those: ICU
-  // picks the entry of least distance, the earlier of equals, so the best of
-  // the bests is the best of all.
-  std::vector<std::vector<std::pair<size_t, icu::Locale>>> bests(preferences.size());
-  const std::span<const std::string> entries(available);
-  for (size_t first = 0; first < entries.size(); first += kMatchedPartEntries) {
-    const KeptMatcher part(entries.subspan(first, std::min(kMatchedPartEntries, entries.size() - first)),
-                           first);
-    const std::vector<std::optional<size_t>> best = part.bestPositionForEach(preferences);
-    for (size_t i = 0; i < preferences.size(); ++i) {
-      if (!best[i]) continue;
-      std::optional<icu::Locale> locale = icuLocale(available[*best[i]]);
-      if (locale) bests[i].emplace_back(*best[i], std::move(*locale));
-    }
-  }
-  std::vector<std::optional<size_t>> result(preferences.size());
-  for (size_t i = 0; i < preferences.size(); ++i) {
-    if (bests[i].empty()) continue;
-    std::vector<const icu::Locale*> locales;
-    for (const auto& [position, locale] : bests[i]) locales.push_back(&locale);
-    const std::optional<icu::LocaleMatcher> matcher = buildMatcher(locales);
-    std::deque<icu::Locale> parsed;
-    const icu::Locale* desired = readableLocale(preferences[i], parsed);
-    const int32_t best = matcher && desired != nullptr ? bestIndex(*matcher, {desired}) : -1;
-    if (best >= 0) result[i] = bests[i][static_cast<size_t>(best)].first;
-  }
-  return result;
-}
-
-std::optional<std::pair<size_t, std::vector<size_t>>> firstServedInParts(
-    const std::vector<std::string>& available, const std::vector<const icu::Locale*>& desired) {
-  // The entries serving each preference up to the first served one, with
-  // their locales; a part's locales go with it, so the served ones are kept.
-  size_t preferencesAsked = desired.size();
-  std::vector<std::vector<std::pair<size_t, icu::Locale>>> serving(desired.size());
-  std::vector<std::unordered_set<std::string_view>> servingTexts(desired.size());
-  const std::span<const std::string> entries(available);
-  for (size_t first = 0; first < entries.size(); first += kMatchedPartEntries) {
-    const KeptMatcher part(entries.subspan(first, std::min(kMatchedPartEntries, entries.size() - first)),
-                           first);
-    for (size_t i = 0; i < preferencesAsked; ++i) {
-      for (const auto& [position, locale] : part.servingEntries(*desired[i])) {
-        // A repeat of an earlier part's entry names the same text again.
-        if (servingTexts[i].insert(available[position]).second) serving[i].emplace_back(position, *locale);
-      }
-      // Later preferences no longer matter once this one is served.
-      if (!serving[i].empty()) preferencesAsked = i + 1;
-    }
-  }
-  for (size_t i = 0; i < preferencesAsked; ++i) {
-    if (serving[i].empty()) continue;
-    std::vector<std::pair<size_t, const icu::Locale*>> entriesOfPreference;
-    for (const auto& [position, locale] : serving[i]) entriesOfPreference.emplace_back(position, &locale);
-    return std::make_pair(i, orderedPositions(entriesOfPreference, *desired[i]));
-  }
-  return std::nullopt;
-}
-
-std::shared_ptr<const KeptMatcher> keptMatcher(const std::vector<std::string>& available) {
+std::shared_ptr<const MatcherEngine> keptMatcherEngine(const EntryList& list) {
+  using Cache = FindOrBuildCache<StoredList, MatcherEngine, ListHash, ListEqual, EntryWeight>;
   // Never destroyed: threads may still match while the process exits.
-  static MatcherStore* const store = new MatcherStore;
-  return store->matcherFor(available);
+  static Cache* const cache = new Cache(kKeptMatcherEntries, EntryWeight{});
+  const auto build = [&] { return std::make_shared<const MatcherEngine>(list); };
+  // A list heavier than the whole bound is never kept: no need to hash it.
+  if (list.size() > kKeptMatcherEntries) return build();
+  return cache->findOrBuild(ListLookup(list), build);
 }
 
-std::vector<const icu::Locale*> readablePreferences(const std::vector<std::string>& preferences,
-                                                    std::deque<icu::Locale>& parsed) {
-  std::vector<const icu::Locale*> result;
-  result.reserve(preferences.size());
-  for (const std::string& preference : preferences) {
-    if (const icu::Locale* locale = readableLocale(preference, parsed)) result.push_back(locale);
-  }
-  return result;
-}
-
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform

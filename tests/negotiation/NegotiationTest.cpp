@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tongwell/LanguageMatcher.h>
 #include <tongwell/Negotiation.h>
 #include <tongwell/TongwellExtensions.h>
 
@@ -25,6 +26,8 @@ TEST_P(NegotiateLanguageTest, ServesTheFirstServedPreference) {
   const Negotiation negotiation = negotiateLanguage(c.available, c.preferred, c.options);
   EXPECT_EQ(negotiation, c.expected) << c.what << ": got " << negotiation.language << " as "
                                      << matchKindName(negotiation.kind);
+  // A kept matcher over the list negotiates alike.
+  EXPECT_EQ(LanguageMatcher(c.available).negotiate(c.preferred, c.options), c.expected) << c.what;
   // Whatever a preference is served by, the list of matched languages names it first.
   if (negotiation.kind != MatchKind::Default && c.options.minimum == MatchKind::Related) {
     const StringList matched = TongwellExtensions::matchedLanguagesFromAvailableLanguages(
@@ -148,6 +151,36 @@ TEST(NegotiateAcceptLanguageTest, ReadsTheHeaderInWeightOrder) {
   EXPECT_EQ(negotiateLanguage(available, "ja, *;q=0.5", {"fr"}),
             (Negotiation{"fr", "*", 1, MatchKind::Default}));
   EXPECT_EQ(negotiateLanguage(available, "\xff\xfe;;,"), (Negotiation{"en", {}, {}, MatchKind::Default}));
+}
+
+TEST(NegotiateAcceptLanguageTest, AKeptMatcherReadsTheHeaderAlike) {
+  const LanguageMatcher matcher(StringList{"en", "fr", "de-DE"});
+  EXPECT_EQ(matcher.negotiate("fr-CH, fr;q=0.9, en;q=0.8"),
+            (Negotiation{"fr", "fr-CH", 0, MatchKind::Region}));
+  EXPECT_EQ(matcher.negotiate("ja, *;q=0.5", {"fr"}), (Negotiation{"fr", "*", 1, MatchKind::Default}));
+  EXPECT_EQ(matcher.negotiate(""), (Negotiation{"en", {}, {}, MatchKind::Default}));
+  // A matcher moved from serves nothing and gives the default.
+  LanguageMatcher moved = matcher;
+  const LanguageMatcher taken = std::move(moved);
+  EXPECT_EQ(moved.negotiate("fr", {"de"}), (Negotiation{"de", {}, {}, MatchKind::Default}));
+  EXPECT_EQ(taken.negotiate("fr").language, "fr");
+}
+
+// Lists of every length take the same path: around the lengths where lists
+// once stopped being kept, and longer than the process keeps, the served
+// entry is the one a kept matcher over the same list serves.
+TEST(NegotiateLanguageTest, AnyListLengthNegotiatesAlike) {
+  const std::vector<std::string> preferred{"sw-TZ", "pt-PT", "de-CH"};
+  for (size_t length : {size_t{62}, size_t{63}, size_t{64}, size_t{65}, size_t{3000}}) {
+    std::vector<std::string> available;
+    for (size_t i = 0; available.size() + 2 < length; ++i) available.push_back("ja-x-n" + std::to_string(i));
+    available.push_back("de");
+    available.push_back("pt-BR");
+    const Negotiation expected{"pt-BR", "pt-PT", 1, MatchKind::Region};
+    EXPECT_EQ(negotiateLanguage(available, preferred), expected) << length;
+    EXPECT_EQ(negotiateLanguage(available, preferred), expected) << length << ", asked again";
+    EXPECT_EQ(LanguageMatcher(available).negotiate(preferred), expected) << length;
+  }
 }
 
 TEST(MatchKindNameTest, NamesRoundTrip) {

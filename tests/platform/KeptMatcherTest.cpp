@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,7 +7,7 @@
 
 #include "platform/KeptMatcher.h"
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 namespace {
 
 using List = std::vector<std::string>;
@@ -19,81 +18,95 @@ List numberedList(const std::string& language, size_t count) {
   return list;
 }
 
-TEST(KeptMatcher, OneMatcherPerContentWithinTheBound) {
+std::shared_ptr<const MatcherEngine> kept(const List& list) { return keptMatcherEngine(EntryList(list)); }
+
+TEST(KeptMatcher, OneEnginePerContentWithinTheBound) {
   const List list = {"en-GB", "fr-FR"};
-  EXPECT_EQ(keptMatcher(list), keptMatcher(List(list)));
-  EXPECT_NE(keptMatcher(list), keptMatcher({"en-GB", "fr-CA"}));
+  EXPECT_EQ(kept(list), kept(List(list)));
+  EXPECT_NE(kept(list), kept({"en-GB", "fr-CA"}));
+  // A head and the rest are one list: the same content finds the same engine.
+  const List rest = {"fr-FR"};
+  EXPECT_EQ(keptMatcherEngine(EntryList("en-GB", rest)), kept(list));
+  EXPECT_NE(keptMatcherEngine(EntryList("fr-FR", List{"en-GB"})), kept(list));
 
   // Lists that together pass the bound push out the least recently used.
   const List german = numberedList("de", kKeptMatcherEntries / 2);
   const List italian = numberedList("it", kKeptMatcherEntries / 2);
-  const auto keptGerman = keptMatcher(german);
-  const auto keptItalian = keptMatcher(italian);
-  EXPECT_EQ(keptMatcher(german), keptGerman);
-  keptMatcher(numberedList("es", kKeptMatcherEntries / 2));
-  EXPECT_EQ(keptMatcher(german), keptGerman);
-  EXPECT_NE(keptMatcher(italian), keptItalian);
+  const auto keptGerman = kept(german);
+  const auto keptItalian = kept(italian);
+  EXPECT_EQ(kept(german), keptGerman);
+  kept(numberedList("es", kKeptMatcherEntries / 2));
+  EXPECT_EQ(kept(german), keptGerman);
+  EXPECT_NE(kept(italian), keptItalian);
 
-  // A list longer than the bound is built for the call alone.
+  // A list longer than the bound gets an engine for the call alone.
   const List longList = numberedList("pt", kKeptMatcherEntries + 1);
-  EXPECT_NE(keptMatcher(longList), keptMatcher(longList));
+  EXPECT_NE(kept(longList), kept(longList));
 }
 
-TEST(KeptMatcher, PositionsNameFirstOccurrences) {
-  const KeptMatcher matcher({"zxx", "fr", "\xff", "en", "en-GB", "en", "fr-CA"});
-  EXPECT_EQ(matcher.bestPositionForEach({"en-US", "ja", "\xff", "fr-CA"}),
+// Lists are told apart by every byte of every entry, wherever it stands,
+// whatever the length of the entry.
+TEST(KeptMatcher, ListsDifferingInOneByteGetTheirOwnEngines) {
+  const List longList = numberedList("fr", 200);
+  for (size_t position : {size_t{0}, size_t{1}, size_t{2}, size_t{100}, size_t{198}, size_t{199}}) {
+    List changed = longList;
+    changed[position].back() = 'z';
+    EXPECT_NE(kept(changed), kept(longList)) << position;
+    EXPECT_EQ(kept(changed), kept(List(changed))) << position;
+  }
+  for (const char* entry : {"en", "en-GB-x", "en-GB-xy", "en-GB-xyz", "de-DE-x-abcdefgh", "de-DE-x-abcdefghi",
+                            "zh-Hant-TW-x-abcdefghijklmnop"}) {
+    std::string other = entry;
+    other.back() = 'q';
+    EXPECT_NE(kept({"fr", entry}), kept({"fr", other})) << entry;
+    EXPECT_EQ(kept({"fr", entry}), kept({"fr", std::string(entry)})) << entry;
+  }
+}
+
+TEST(MatcherEngine, PositionsNameFirstOccurrences) {
+  const List list = {"zxx", "fr", "\xff", "en", "en-GB", "en", "fr-CA"};
+  const MatcherEngine engine{EntryList(list)};
+  EXPECT_EQ(engine.entryCount(), list.size());
+  EXPECT_EQ(engine.bestPositionForEach(List{"en-US", "ja", "\xff", "fr-CA"}),
             (std::vector<std::optional<size_t>>{3, std::nullopt, std::nullopt, 6}));
   const icu::Locale desired("en_US");
-  EXPECT_EQ(matcher.servingPositions(desired), (std::vector<size_t>{3, 4}));
+  EXPECT_EQ(engine.servingPositions(desired), (std::vector<size_t>{3, 4}));
+  // With a head, positions count it first.
+  const MatcherEngine headed{EntryList("de", list)};
+  EXPECT_EQ(headed.bestPosition(desired), 4u);
 }
 
-}  // namespace
-}  // namespace tongwell::platform::internal
-
-namespace tongwell::platform::internal {
-namespace {
-
-// A list of several parts: entries serving English, French and Swiss German
-// spread over the parts, repeats of them in later parts, unreadable entries
-// and many that serve nothing.
-List longList() {
-  const List serving = {"en-GB", "fr-CA", "en", "en-IN", "fr", "de-CH", "en-AU", "fr-CH", "gsw", "en-US"};
-  List list;
-  for (size_t i = 0; list.size() < 3 * kMatchedPartEntries + 17; ++i) {
-    if (i % 301 == 7) {
-      list.push_back(serving[(i / 301) % serving.size()]);
-    } else if (i % 997 == 3) {
-      list.emplace_back("\xff");
-    } else {
-      list.push_back("ja-x-n" + std::to_string(i));
-    }
-  }
-  return list;
+TEST(MatcherEngine, FirstServedIsTheFirstPreferenceSomeEntryServes) {
+  const List list = {"ja", "fr-CA", "fr", "en"};
+  const MatcherEngine engine{EntryList(list)};
+  const icu::Locale korean("ko"), swissFrench("fr_CH"), english("en_AU");
+  EXPECT_EQ(engine.firstServed({&korean, &swissFrench, &english}),
+            std::make_pair(size_t{1}, std::vector<size_t>{2, 1}));
+  EXPECT_EQ(engine.firstServed({&korean}), std::nullopt);
+  EXPECT_EQ(MatcherEngine(EntryList(List{})).firstServed({&english}), std::nullopt);
 }
 
-TEST(KeptMatcher, ReadingInPartsAnswersAsOneMatcher) {
-  const List list = longList();
-  const KeptMatcher whole(list);
-  const List preferences = {"ko", "fr-FR", "en-NZ", "de", "\xff", "ja"};
-  EXPECT_EQ(bestPositionForEachInParts(list, preferences), whole.bestPositionForEach(preferences));
-
-  std::deque<icu::Locale> parsed;
-  for (const List& asked : {List{"ko", "en-NZ", "fr"}, List{"de-AT"}, List{"th", "ko"}}) {
-    const std::vector<const icu::Locale*> desired = readablePreferences(asked, parsed);
-    std::optional<std::pair<size_t, std::vector<size_t>>> expected;
-    for (size_t i = 0; i < desired.size() && !expected; ++i) {
-      std::vector<size_t> serving = whole.servingPositions(*desired[i]);
-      if (!serving.empty()) expected.emplace(i, std::move(serving));
-    }
-    EXPECT_EQ(firstServedInParts(list, desired), expected) << asked.front();
+TEST(MatcherEngine, ClosenessComparesLikelySubtags) {
+  struct Row {
+    const char* desired;
+    const char* entry;
+    MatchCloseness expected;
+  };
+  const std::vector<Row> rows = {
+      {"en_US", "en", MatchCloseness::kExact},         {"en", "en_US", MatchCloseness::kExact},
+      {"fr_CH", "fr", MatchCloseness::kRegion},        {"zh_HK", "zh_TW", MatchCloseness::kRegion},
+      {"sr_Cyrl", "sr_Latn", MatchCloseness::kScript}, {"zh_Hant_TW", "zh_Hant", MatchCloseness::kExact},
+      {"nb_NO", "no", MatchCloseness::kLanguage},      {"ca_ES_VALENCIA", "ca", MatchCloseness::kRegion},
+  };
+  for (const Row& row : rows) {
+    const List list = {"ja", row.entry};
+    const MatcherEngine engine{EntryList(list)};
+    const icu::Locale desired(row.desired);
+    const std::optional<size_t> best = engine.bestPosition(desired);
+    ASSERT_EQ(best, 1u) << row.desired;
+    EXPECT_EQ(engine.closeness(desired, *best), row.expected) << row.desired << " by " << row.entry;
   }
 }
-
-}  // namespace
-}  // namespace tongwell::platform::internal
-
-namespace tongwell::platform::internal {
-namespace {
 
 // The order of ICU's picks, each among the entries not yet picked.
 std::vector<size_t> repeatedPicks(const List& list, const icu::Locale& desired) {
@@ -115,7 +128,7 @@ std::vector<size_t> repeatedPicks(const List& list, const icu::Locale& desired) 
   return picked;
 }
 
-TEST(KeptMatcher, ManyServingEntriesComeInTheOrderOfIcusPicks) {
+TEST(MatcherEngine, ManyServingEntriesComeInTheOrderOfIcusPicks) {
   List list;
   for (const char* region : {"US", "GB", "AU", "IN", "CA", "NZ", "IE", "ZA", "SG", "HK",  "NG", "KE", "PH",
                              "MT", "JM", "BZ", "BW", "CM", "GH", "GI", "GY", "KY", "LR",  "MU", "MW", "NA",
@@ -123,8 +136,8 @@ TEST(KeptMatcher, ManyServingEntriesComeInTheOrderOfIcusPicks) {
     list.push_back(std::string("en_") + region);
   list.emplace_back("en");
   const icu::Locale desired("en_NZ");
-  EXPECT_EQ(KeptMatcher(list).servingPositions(desired), repeatedPicks(list, desired));
+  EXPECT_EQ(MatcherEngine(EntryList(list)).servingPositions(desired), repeatedPicks(list, desired));
 }
 
 }  // namespace
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform
