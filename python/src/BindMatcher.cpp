@@ -1,18 +1,69 @@
-// LanguageMatcher: an available list prepared once for many preference lists.
+// LanguageMatcher: an available list prepared once for many preference lists
+// and many negotiations.
 #include <tongwell/LanguageMatcher.h>
+#include <tongwell/Negotiation.h>
+
+#include <string>
+#include <string_view>
 
 #include "Bindings.h"
 #include "Casters.h"
+#include "Enums.h"
 
 namespace tongwell::python {
 namespace py = pybind11;
 using namespace py::literals;
 
+namespace {
+
+NegotiationOptions negotiationOptions(const Text& defaultLanguage, Code<"MatchKind"> minimum) {
+  if (minimum.value < static_cast<int64_t>(MatchKind::Exact) ||
+      minimum.value > static_cast<int64_t>(MatchKind::Default))
+    throw py::value_error("not a MatchKind: " + std::to_string(minimum.value));
+  return NegotiationOptions{std::string(defaultLanguage.view), static_cast<MatchKind>(minimum.value)};
+}
+
+// The result as the package's Negotiation named tuple, as negotiate_language
+// gives it.
+py::object negotiationResult(const Negotiation& negotiation) {
+  const py::object kind = enumMember("MatchKind", "EXACT").get_type()(static_cast<int>(negotiation.kind));
+  return py::module_::import("tongwell")
+      .attr("Negotiation")(negotiation.language, negotiation.preference, negotiation.preferenceIndex, kind);
+}
+
+std::string_view preferencesOf(const Text& acceptLanguage) { return acceptLanguage.view; }
+const StringList& preferencesOf(const TextList& preferred) { return preferred.values; }
+
+// One overload of LanguageMatcher.negotiate, for preferences given as a
+// header (Text) or as a list (TextList).
+template <typename Preferences>
+void defineNegotiate(py::class_<LanguageMatcher>& matcher) {
+  matcher.def(
+      "negotiate",
+      [](const LanguageMatcher& self, const Preferences& preferred, const Text& defaultLanguage,
+         Code<"MatchKind"> minimum) {
+        const NegotiationOptions options = negotiationOptions(defaultLanguage, minimum);
+        Negotiation negotiation;
+        {
+          py::gil_scoped_release release;
+          negotiation = self.negotiate(preferencesOf(preferred), options);
+        }
+        return negotiationResult(negotiation);
+      },
+      "preferred"_a, py::kw_only(), "default_language"_a = "",
+      "minimum"_a = enumMember("MatchKind", "RELATED"),
+      "What negotiate_language(available, preferred, ...) answers, from the prepared list: the\n"
+      "preferences are a list, or an Accept-Language header as a str.");
+}
+
+}  // namespace
+
 void bindMatcher(py::module_& module) {
-  py::class_<LanguageMatcher>(
+  py::class_<LanguageMatcher> matcher(
       module, "LanguageMatcher",
       "The available languages, read and prepared for matching once; one matcher may\n"
-      "be used from several threads at once.")
+      "be used from several threads at once.");
+  matcher
       .def(py::init([](const OptionalTextList& available) {
              return withoutGil([&] { return LanguageMatcher(arg(available)); });
            }),
@@ -26,6 +77,8 @@ void bindMatcher(py::module_& module) {
           "The same list as matched_languages_from_available_languages(available, preferred): the\n"
           "available languages that serve the preferred ones, in the order of the first preferred\n"
           "language each serves, without duplicates. Empty for None.");
+  defineNegotiate<Text>(matcher);
+  defineNegotiate<TextList>(matcher);
 }
 
 }  // namespace tongwell::python

@@ -69,3 +69,29 @@ def test_results_are_immutable_values():
 def test_negotiation_wrong_arguments(call):
     with pytest.raises((TypeError, ValueError)):
         call()
+
+
+# A kept matcher negotiates as negotiate_language does over the same list,
+# from a list or a header, with the same options.
+@pytest.mark.parametrize("preferred,options", [
+    (["fr-CH", "en"], {}),
+    ("nb, en;q=0.5", {"minimum": t.MatchKind.REGION}),
+    (["ja"], {"default_language": "fr"}),
+    ("ja, *;q=0.5", {"default_language": "de"}),
+    ([], {}),
+])
+def test_kept_matcher_negotiates_alike(preferred, options):
+    available = ["en-US", "fr", "da", "no"]
+    assert t.LanguageMatcher(available).negotiate(preferred, **options) == \
+        t.negotiate_language(available, preferred, **options)
+
+
+@pytest.mark.parametrize("call", [
+    lambda: t.LanguageMatcher(["en"]).negotiate(None),
+    lambda: t.LanguageMatcher(["en"]).negotiate([b"en"]),
+    lambda: t.LanguageMatcher(["en"]).negotiate(["fr"], minimum=17),
+    lambda: t.LanguageMatcher(["en"]).negotiate(["fr"], "de"),
+])
+def test_kept_matcher_negotiate_wrong_arguments(call):
+    with pytest.raises((TypeError, ValueError)):
+        call()

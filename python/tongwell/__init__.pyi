@@ -100,6 +100,14 @@ class LanguageMatcher:
     def __init__(self, available: Optional[Sequence[str]]) -> None: ...
     def matched_languages(self, preferred: Optional[Sequence[str]]) -> list[str]:
         """The same list as matched_languages_from_available_languages(available, preferred)."""
+    def negotiate(
+        self,
+        preferred: Union[str, Sequence[str]],
+        *,
+        default_language: str = "",
+        minimum: Union[MatchKind, str] = MatchKind.RELATED,
+    ) -> Negotiation:
+        """What negotiate_language(available, preferred, ...) answers, from the prepared list."""
 
 # ---- Regions
 
