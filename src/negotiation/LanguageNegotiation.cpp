@@ -3,13 +3,15 @@
 // closely, from the same match; this file adds the walk through the
 // preferences, the caller's floor on how close a match must be, and the
 // explanation of the choice. The free functions use the process's kept
-// engine for their list, LanguageMatcher its own.
+// engine for their list through the platform's services, LanguageMatcher
+// its own.
 #include <algorithm>
 #include <new>
 #include <optional>
 
 #include "languages/LanguageMatching.h"
-#include "platform/KeptMatcher.h"
+#include "platform/MatcherEngine.h"
+#include "platform/Services.h"
 #include "tongwell/LanguageMatcher.h"
 #include "tongwell/Negotiation.h"
 
@@ -103,7 +105,7 @@ Negotiation negotiateLanguage(std::span<const std::string> available, std::span<
                               const NegotiationOptions& options) noexcept {
   try {
     const std::shared_ptr<const platform::MatcherEngine> engine =
-        platform::keptMatcherEngine(platform::EntryList(internal::kNoLanguage, available));
+        platform::services().matcherFor(platform::EntryList(internal::kNoLanguage, available));
     return negotiated({*engine, available}, preferred, options);
   } catch (const std::bad_alloc&) {
     return {};

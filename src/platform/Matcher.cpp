@@ -1,7 +1,7 @@
 // Localization matching on icu::LocaleMatcher and CLDR's language-matching
-// data, answered by the process's kept engine for the list (see
-// KeptMatcher.h), so that a caller asking again with the same list pays
-// only for finding it.
+// data, answered by the engine that matcherFor gives for the list: the
+// process's kept engine (see KeptMatcher.h), so that a caller asking again
+// with the same list pays only for finding it.
 #include <deque>
 #include <memory>
 
@@ -16,7 +16,7 @@ std::optional<std::string> Services::mostPreferredLanguage(const std::vector<std
   std::deque<icu::Locale> parsed;
   const std::vector<const icu::Locale*> desired = readablePreferences(preferred, parsed);
   if (desired.empty() || candidates.empty()) return std::nullopt;
-  const std::optional<size_t> best = keptMatcherEngine(EntryList(candidates))->bestPosition(desired);
+  const std::optional<size_t> best = matcherFor(EntryList(candidates))->bestPosition(desired);
   if (!best) return std::nullopt;
   return candidates[*best];
 }
@@ -29,7 +29,7 @@ ServedLocalizations Services::servedLocalizations(const std::vector<std::string>
   std::deque<icu::Locale> parsed;
   const std::vector<const icu::Locale*> desired = readablePreferences(preferences, parsed);
   if (!desired.empty()) {
-    if (const auto served = keptMatcherEngine(EntryList(available))->firstServed(desired)) {
+    if (const auto served = matcherFor(EntryList(available))->firstServed(desired)) {
       ServedLocalizations result{{}, true};
       result.entries.reserve(served->second.size());
       for (size_t position : served->second) result.entries.push_back(available[position]);
@@ -49,10 +49,14 @@ std::vector<std::optional<std::string>> Services::bestLocalizationForEach(
   std::vector<std::optional<std::string>> result(preferences.size());
   if (available.empty()) return result;
   const std::vector<std::optional<size_t>> best =
-      keptMatcherEngine(EntryList(available))->bestPositionForEach(preferences);
+      matcherFor(EntryList(available))->bestPositionForEach(preferences);
   // A preference that nothing serves is answered with the first entry.
   for (size_t i = 0; i < preferences.size(); ++i) result[i] = available[best[i].value_or(0)];
   return result;
+}
+
+std::shared_ptr<const MatcherEngine> Services::matcherFor(const EntryList& available) const {
+  return keptMatcherEngine(available);
 }
 
 }  // namespace tongwell::platform

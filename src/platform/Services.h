@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ struct Components {
 
   friend bool operator==(const Components&, const Components&) = default;
 };
+
+// The prepared matcher over an available list (platform/MatcherEngine.h).
+class MatcherEngine;
+class EntryList;
 
 // The answer of preferredLocalizations, and whether it serves a preference
 // or is only the fallback to the first entry.
@@ -171,6 +176,11 @@ class Services {
   // absent for each when `available` is empty.
   virtual std::vector<std::optional<std::string>> bestLocalizationForEach(
       const std::vector<std::string>& available, const std::vector<std::string>& preferences) const;
+
+  // The matcher engine over `available` that the four answers above come
+  // from: the process's engine for a list with this content (KeptMatcher.h).
+  // May throw std::bad_alloc.
+  virtual std::shared_ptr<const MatcherEngine> matcherFor(const EntryList& available) const;
 
   // ---- Bundles -------------------------------------------------------------
 

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "platform/MatcherEngine.h"
 #include "platform/Services.h"
+#include "support/PassThroughServices.h"
+#include "support/ScopedServices.h"
+#include "tongwell/Negotiation.h"
 
 namespace tongwell::platform {
 namespace {
@@ -93,6 +99,48 @@ TEST(MostPreferredLanguage, EmptyListsGiveNone) {
 
 TEST(MostPreferredLanguage, LaterPreferencesCount) {
   EXPECT_EQ(real().mostPreferredLanguage({"de", "fr"}, {"ja", "fr-CA"}), "fr");
+}
+
+// Services whose matcher engines are built for each call and counted, with
+// the platform's own matching over them: every matching answer must come
+// through matcherFor, and answer as the kept engines do.
+class FreshEngines : public testing::PassThroughServices {
+ public:
+  mutable int asked = 0;
+  std::shared_ptr<const MatcherEngine> matcherFor(const EntryList& available) const override {
+    ++asked;
+    return std::make_shared<const MatcherEngine>(available);
+  }
+  std::optional<std::string> mostPreferredLanguage(const List& candidates,
+                                                   const List& preferred) const override {
+    return Services::mostPreferredLanguage(candidates, preferred);
+  }
+  ServedLocalizations servedLocalizations(const List& available, const List& preferences) const override {
+    return Services::servedLocalizations(available, preferences);
+  }
+  List preferredLocalizations(const List& available, const List& preferences) const override {
+    return Services::preferredLocalizations(available, preferences);
+  }
+  std::vector<std::optional<std::string>> bestLocalizationForEach(const List& available,
+                                                                  const List& preferences) const override {
+    return Services::bestLocalizationForEach(available, preferences);
+  }
+};
+
+TEST(MatcherFor, EveryMatchingAnswerComesThroughTheSeam) {
+  const List available = {"en-GB", "fr", "de-AT"};
+  const List preferences = {"fr-CH", "de"};
+  const auto answers = [&] {
+    return std::make_tuple(real().preferredLocalizations(available, preferences),
+                           real().mostPreferredLanguage(available, preferences),
+                           real().bestLocalizationForEach(available, preferences),
+                           negotiateLanguage(available, preferences));
+  };
+  const auto kept = answers();
+  const FreshEngines fresh;
+  const testing::ScopedServices installed(fresh);
+  EXPECT_EQ(answers(), kept);
+  EXPECT_EQ(fresh.asked, 4);
 }
 
 }  // namespace
