@@ -21,7 +21,6 @@ namespace tongwell {
 
 /// The available languages, read and prepared for matching once. Copies share
 /// the prepared state; an object may be used from several threads at once.
-/// The negotiate members are implemented beside negotiateLanguage.
 class TONGWELL_API LanguageMatcher {
  public:
   /// Prepares matching against `available`; an absent list counts as empty.

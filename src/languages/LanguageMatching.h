@@ -6,27 +6,12 @@
 #ifndef TONGWELL_LANGUAGES_LANGUAGEMATCHING_H_
 #define TONGWELL_LANGUAGES_LANGUAGEMATCHING_H_
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/MatcherEngine.h"
-#include "tongwell/LanguageMatcher.h"
 #include "tongwell/types.h"
-
-namespace tongwell {
-
-// What a LanguageMatcher prepares: the matching candidates and the engine
-// over them.
-struct LanguageMatcher::State {
-  explicit State(StringList list);
-  StringList candidates;
-  platform::MatcherEngine engine;
-};
-
-}  // namespace tongwell
 
 namespace tongwell::internal {
 

@@ -4,16 +4,15 @@
 // preferences, the caller's floor on how close a match must be, and the
 // explanation of the choice. The free functions use the process's kept
 // engine for their list through the platform's services, LanguageMatcher
-// its own.
+// its own (LanguageMatcher.cpp).
+#include "negotiation/LanguageNegotiation.h"
+
 #include <algorithm>
 #include <new>
 #include <optional>
 
 #include "languages/LanguageMatching.h"
-#include "platform/MatcherEngine.h"
 #include "platform/Services.h"
-#include "tongwell/LanguageMatcher.h"
-#include "tongwell/Negotiation.h"
 
 namespace tongwell {
 namespace {
@@ -77,8 +76,13 @@ std::optional<Negotiation> served(const Candidates& candidates, const std::strin
   return Negotiation{std::string(match), preference, index, kind};
 }
 
-Negotiation negotiated(const Candidates& candidates, std::span<const std::string> preferred,
-                       const NegotiationOptions& options) {
+}  // namespace
+
+Negotiation internal::negotiatedOver(const platform::MatcherEngine& engine,
+                                     std::span<const std::string> available,
+                                     std::span<const std::string> preferred,
+                                     const NegotiationOptions& options) {
+  const Candidates candidates{engine, available};
   for (size_t index = 0; index < preferred.size(); ++index) {
     const std::string& preference = preferred[index];
     if (preference == kWildcard) {
@@ -92,21 +96,19 @@ Negotiation negotiated(const Candidates& candidates, std::span<const std::string
   return defaultNegotiation(candidates.available, options);
 }
 
-std::vector<std::string> headerPreferences(std::string_view acceptLanguage) {
+std::vector<std::string> internal::headerPreferences(std::string_view acceptLanguage) {
   std::vector<std::string> preferred;
   for (LanguageRange& range : parseAcceptLanguage(acceptLanguage))
     preferred.push_back(std::move(range.range));
   return preferred;
 }
 
-}  // namespace
-
 Negotiation negotiateLanguage(std::span<const std::string> available, std::span<const std::string> preferred,
                               const NegotiationOptions& options) noexcept {
   try {
     const std::shared_ptr<const platform::MatcherEngine> engine =
         platform::services().matcherFor(platform::EntryList(internal::kNoLanguage, available));
-    return negotiated({*engine, available}, preferred, options);
+    return internal::negotiatedOver(*engine, available, preferred, options);
   } catch (const std::bad_alloc&) {
     return {};
   }
@@ -115,27 +117,7 @@ Negotiation negotiateLanguage(std::span<const std::string> available, std::span<
 Negotiation negotiateLanguage(std::span<const std::string> available, std::string_view acceptLanguage,
                               const NegotiationOptions& options) noexcept {
   try {
-    return negotiateLanguage(available, headerPreferences(acceptLanguage), options);
-  } catch (const std::bad_alloc&) {
-    return {};
-  }
-}
-
-Negotiation LanguageMatcher::negotiate(std::span<const std::string> preferred,
-                                       const NegotiationOptions& options) const noexcept {
-  try {
-    if (!state_) return defaultNegotiation({}, options);
-    const std::span<const std::string> available = std::span(state_->candidates).subspan(1);
-    return negotiated({state_->engine, available}, preferred, options);
-  } catch (const std::bad_alloc&) {
-    return {};
-  }
-}
-
-Negotiation LanguageMatcher::negotiate(std::string_view acceptLanguage,
-                                       const NegotiationOptions& options) const noexcept {
-  try {
-    return negotiate(headerPreferences(acceptLanguage), options);
+    return negotiateLanguage(available, internal::headerPreferences(acceptLanguage), options);
   } catch (const std::bad_alloc&) {
     return {};
   }

@@ -5,11 +5,18 @@
 #include <utility>
 
 #include "languages/LanguageMatching.h"
+#include "negotiation/LanguageNegotiation.h"
+#include "platform/MatcherEngine.h"
 
 namespace tongwell {
 
-LanguageMatcher::State::State(StringList list)
-    : candidates(std::move(list)), engine(platform::EntryList(candidates)) {}
+// The matching candidates (the placeholder of no language, then the
+// available list) and the engine over them.
+struct LanguageMatcher::State {
+  explicit State(StringList list) : candidates(std::move(list)), engine(platform::EntryList(candidates)) {}
+  StringList candidates;
+  platform::MatcherEngine engine;
+};
 
 LanguageMatcher::LanguageMatcher(const OptionalStringList& available) noexcept {
   try {
@@ -32,6 +39,27 @@ StringList LanguageMatcher::matchedLanguages(const OptionalStringList& preferred
     std::vector<std::optional<std::string>> chosen(best.size());
     for (size_t i = 0; i < best.size(); ++i) chosen[i] = state_->candidates[best[i].value_or(0)];
     return internal::servingChoices(*preferred, chosen);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+Negotiation LanguageMatcher::negotiate(std::span<const std::string> preferred,
+                                       const NegotiationOptions& options) const noexcept {
+  try {
+    // An empty matcher has an empty available list.
+    if (!state_) return negotiateLanguage({}, preferred, options);
+    return internal::negotiatedOver(state_->engine, std::span(state_->candidates).subspan(1), preferred,
+                                    options);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+Negotiation LanguageMatcher::negotiate(std::string_view acceptLanguage,
+                                       const NegotiationOptions& options) const noexcept {
+  try {
+    return negotiate(internal::headerPreferences(acceptLanguage), options);
   } catch (const std::bad_alloc&) {
     return {};
   }
