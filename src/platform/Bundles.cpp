@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/CheckedBundleCopies.h"
 #include "platform/Facilities.h"
 #include "platform/IcuHandles.h"
 #include "platform/IcuIdentifier.h"
@@ -34,54 +35,22 @@ std::optional<std::string> environmentDirectory(const char* name) {
   return value;
 }
 
-// Whether the localization's own file exists: without it ICU would fall back
-// to other localizations, the default locale's among them.
-bool hasOwnFile(const std::string& directory, const std::string& fileName) {
-  struct stat info;
-  return stat((directory + "/" + fileName + ".res").c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// A bundle directory as ICU is handed it, and the localizations of it that
-// ICU has opened after their files passed the check.
+// A bundle directory as the library found it: by its real path, so that
+// every spelling of one directory is one directory.
 class KnownDirectory {
  public:
-  explicit KnownDirectory(std::string real) : real_(std::move(real)), icuPath_(real_ + '/') {}
+  explicit KnownDirectory(std::string real) : real_(std::move(real)) {}
 
   // The real path, without a trailing separator.
   const std::string& real() const { return real_; }
-  // The path ICU wants for a directory of .res files: with the trailing
-  // separator, without which ICU would read the last component as a package.
-  const std::string& icuPath() const { return icuPath_; }
-
-  // Whether ICU may open the localization's file `fileName`: it exists
-  // (without it ICU would fall back to other localizations) and it and every
-  // file it leads ICU to pass the structural check. ICU keeps every bundle it
-  // opened and reads it from its own cache from then on, so a localization
-  // that passed once is not checked again.
-  bool mayOpen(const std::string& fileName) {
-    {
-      const std::lock_guard<std::mutex> guard(lock_);
-      if (std::find(opened_.begin(), opened_.end(), fileName) != opened_.end()) return true;
-    }
-    if (!hasOwnFile(real_, fileName) || !internal::bundleFilesAreSound(real_, fileName)) return false;
-    const std::lock_guard<std::mutex> guard(lock_);
-    if (opened_.size() < kRememberedLocalizations) opened_.push_back(fileName);
-    return true;
-  }
 
  private:
-  static constexpr size_t kRememberedLocalizations = 64;
   const std::string real_;
-  const std::string icuPath_;
-  std::mutex lock_;
-  std::vector<std::string> opened_;
 };
 
 // The directories resolved so far, by the text that named them, shared by
 // every thread; made once and never destroyed, so that a call during the
-// process's exit still finds it. ICU keeps every bundle it opens, keyed by
-// path, for the life of the process and never looks at the directory again,
-// so a resolution kept here answers as ICU does.
+// process's exit still finds it.
 class KnownDirectories {
  public:
   std::shared_ptr<KnownDirectory> find(const std::string& path) {
@@ -103,10 +72,8 @@ KnownDirectories& knownDirectories() {
   return *directories;
 }
 
-// The real path of a bundle directory, so that every spelling of one
-// directory is one entry in ICU's cache of open bundles, which lasts as long
-// as the process. Null for a path holding a NUL, which ICU would cut short,
-// and for one that does not resolve to a directory.
+// The real path of a bundle directory. Null for a path holding a NUL, and
+// for one that does not resolve to a directory.
 std::shared_ptr<KnownDirectory> knownDirectory(const Bundle& bundle) {
   const std::string& path = bundle.path();
   if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
@@ -152,9 +119,12 @@ Bundle RealServices::libraryBundle() const {
 std::vector<std::string> RealServices::bundleLocalizations(const Bundle& bundle) const {
   if (bundle.path().empty()) return availableLocaleIdentifiers();
   const std::shared_ptr<KnownDirectory> directory = knownDirectory(bundle);
-  if (!directory || !internal::bundleFilesAreSound(directory->real(), "res_index")) return {};
+  if (!directory) return {};
+  // ICU reads the checked copy of the index, never the file.
+  const std::optional<std::string> package = internal::checkedBundlePackage(directory->real(), "res_index");
+  if (!package) return {};
   UErrorCode status = U_ZERO_ERROR;
-  EnumerationPtr locales(ures_openAvailableLocales(directory->icuPath().c_str(), &status));
+  EnumerationPtr locales(ures_openAvailableLocales(package->c_str(), &status));
   if (U_FAILURE(status) || !locales) return {};
   std::vector<std::string> result;
   int32_t length = 0;
@@ -190,13 +160,17 @@ std::optional<std::string> RealServices::bundleLocalizedString(const Bundle& bun
     name = localizationName(localization);
   }
   if (!name) return std::nullopt;
+  // ICU reads checked copies of the localization's files, never the files
+  // themselves; without its own file ICU would fall back to others.
+  std::optional<std::string> package;
   if (directory) {
     const std::optional<std::string> fileName = fileNameOf(*name);
-    if (!fileName || !directory->mayOpen(*fileName)) return std::nullopt;
+    if (fileName) package = internal::checkedBundlePackage(directory->real(), *fileName);
+    if (!package) return std::nullopt;
   }
 
   UErrorCode status = U_ZERO_ERROR;
-  BundlePtr resources(ures_open(directory ? directory->icuPath().c_str() : nullptr, name->c_str(), &status));
+  BundlePtr resources(ures_open(package ? package->c_str() : nullptr, name->c_str(), &status));
   if (U_FAILURE(status) || usedFallback(status)) return std::nullopt;
   const std::string keyText(key);
   int32_t length = 0;

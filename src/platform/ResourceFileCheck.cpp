@@ -388,19 +388,12 @@ class ResourceChecker {
 
 // ---- Files on disk -------------------------------------------------------------
 
-struct FileKey {
-  dev_t device;
-  ino_t inode;
-  off_t size;
-  int64_t modifiedSeconds, modifiedNanoseconds;
-  int64_t changedSeconds, changedNanoseconds;
-  friend bool operator==(const FileKey&, const FileKey&) = default;
-};
+using FileKey = FileIdentity;
 
 struct FileKeyHash {
   size_t operator()(const FileKey& key) const {
     size_t hash = std::hash<uint64_t>()(key.inode);
-    for (uint64_t part : {uint64_t(key.device), uint64_t(key.size), uint64_t(key.modifiedNanoseconds),
+    for (uint64_t part : {key.device, uint64_t(key.size), uint64_t(key.modifiedNanoseconds),
                           uint64_t(key.changedNanoseconds), uint64_t(key.changedSeconds)}) {
       hash = hash * 1'000'003 ^ std::hash<uint64_t>()(part);
     }
@@ -446,10 +439,12 @@ timespec currentTime() {
 
 class VerdictCache {
  public:
-  // The verdict on the file at `path`; absent when there is no such file.
-  std::optional<ResourceFileVerdict> verdict(const std::string& path) {
+  // The verdict on the file at `path`, and in `identity` the identity it was
+  // given for; absent when there is no such file.
+  std::optional<ResourceFileVerdict> verdict(const std::string& path, std::optional<FileKey>& identity) {
     struct stat info;
     if (stat(path.c_str(), &info) != 0) return std::nullopt;
+    identity = keyOf(info);
     {
       std::lock_guard lock(mutex_);
       if (std::optional<ResourceFileVerdict> kept = verdicts_.find(keyOf(info))) return kept;
@@ -458,6 +453,7 @@ class VerdictCache {
     const timespec now = currentTime();
     FileKey key = keyOf(info);
     const std::optional<std::string> content = readResourceFile(path, key);
+    identity = key;
     ResourceFileVerdict verdict = content ? checkResourceBytes(*content) : ResourceFileVerdict{};
     bool report = false;
     {
@@ -504,14 +500,20 @@ std::optional<std::string> nextInChain(const std::string& name, const ResourceFi
 
 ResourceFileVerdict checkResourceBytes(std::string_view bytes) { return ResourceChecker(bytes).run(); }
 
-bool bundleFilesAreSound(const std::string& directory, std::string_view name) {
+namespace {
+
+// Walks the files ICU may read to open `name`, asking `verdictOf(locale)` for
+// each once: absent for a missing file. False when a file is unsound or the
+// chains of %%Parent or %%ALIAS loop.
+template <typename VerdictOf>
+bool walkBundleFiles(std::string_view name, VerdictOf verdictOf) {
   std::map<std::string, std::optional<ResourceFileVerdict>> seen;
-  std::vector<std::string> pending{std::string(name), "root"};
+  std::vector<std::string> pending{"root", std::string(name)};
   while (!pending.empty()) {
     std::string locale = std::move(pending.back());
     pending.pop_back();
     if (seen.count(locale) != 0) continue;
-    std::optional<ResourceFileVerdict> verdict = verdictCache().verdict(directory + "/" + locale + ".res");
+    std::optional<ResourceFileVerdict> verdict = verdictOf(locale);
     if (verdict && !verdict->sound) return false;
     if (verdict) {
       if (verdict->bundleAlias) pending.push_back(*verdict->bundleAlias);
@@ -539,6 +541,49 @@ bool bundleFilesAreSound(const std::string& directory, std::string_view name) {
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool isSettled(const FileIdentity& identity) {
+  return platform::internal::isSettled({identity.changedSeconds, identity.changedNanoseconds}, currentTime());
+}
+
+std::optional<std::vector<BundleFile>> soundBundleFiles(const std::string& directory, std::string_view name) {
+  std::vector<BundleFile> files;
+  const bool sound = walkBundleFiles(name, [&](const std::string& locale) {
+    BundleFile& file = files.emplace_back(BundleFile{locale, std::nullopt, {}});
+    return verdictCache().verdict(directory + "/" + locale + ".res", file.identity);
+  });
+  if (!sound) return std::nullopt;
+  return files;
+}
+
+std::optional<std::vector<BundleFile>> copiesOfSoundBundleFiles(const std::string& directory,
+                                                                std::string_view name) {
+  std::vector<BundleFile> files;
+  const bool sound =
+      walkBundleFiles(name, [&](const std::string& locale) -> std::optional<ResourceFileVerdict> {
+        BundleFile& file = files.emplace_back(BundleFile{locale, std::nullopt, {}});
+        FileKey key{};
+        std::optional<std::string> content = readResourceFile(directory + "/" + locale + ".res", key);
+        if (!content) {
+          // A missing file is absent, as for the verdicts; anything else that
+          // cannot be read fails.
+          struct stat info;
+          if (stat((directory + "/" + locale + ".res").c_str(), &info) != 0) return std::nullopt;
+          return ResourceFileVerdict{};
+        }
+        file.identity = key;
+        file.bytes = std::move(*content);
+        return checkResourceBytes(file.bytes);
+      });
+  if (!sound) return std::nullopt;
+  return files;
+}
+
+bool bundleFilesAreSound(const std::string& directory, std::string_view name) {
+  return soundBundleFiles(directory, name).has_value();
 }
 
 }  // namespace tongwell::platform::internal

@@ -10,6 +10,7 @@
 #define TONGWELL_PLATFORM_RESOURCEFILECHECK_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,13 +37,44 @@ struct ResourceFileVerdict {
 // The verdict on the bytes of one .res file.
 ResourceFileVerdict checkResourceBytes(std::string_view bytes);
 
-// Whether every file ICU may read to open the localization `name` (an ICU
-// base name such as "fr_CA", "root" or "res_index") of the bundle directory
-// `directory` is sound: the localization's file, its parents, root, and the
-// files its aliases lead to, transitively. Missing files pass (ICU finds
-// nothing there); %%Parent and %%ALIAS loops fail. Verdicts are kept per
-// file identity (device, inode, size, modification and change times), and an
-// unsound file is reported once through the fault log.
+// What a file's status says of it: two files with one identity hold the same
+// bytes once the identity is settled.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modifiedSeconds = 0, modifiedNanoseconds = 0;
+  int64_t changedSeconds = 0, changedNanoseconds = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// Whether the file was last changed long enough ago that any further change
+// shows in its identity, whatever the resolution of its timestamps.
+bool isSettled(const FileIdentity& identity);
+
+// One file ICU may read to open a localization: its locale ("fr", "root"),
+// its identity (absent for a missing file) and, for a copy, its bytes.
+struct BundleFile {
+  std::string locale;
+  std::optional<FileIdentity> identity;
+  std::string bytes;
+};
+
+// The files ICU may read to open the localization `name` (an ICU base name
+// such as "fr_CA", "root" or "res_index") of the bundle directory
+// `directory`, `name`'s own first: the localization's file, its parents,
+// root, and the files its aliases lead to, transitively. Missing files are
+// listed without an identity (ICU finds nothing there). Absent when one of
+// them is unsound or %%Parent or %%ALIAS chains loop. Verdicts are kept per
+// file identity, and an unsound file is reported once through the fault log.
+std::optional<std::vector<BundleFile>> soundBundleFiles(const std::string& directory, std::string_view name);
+
+// The same files as soundBundleFiles, each read once and its bytes checked:
+// the copies are the bytes that passed, whatever happens to the files since.
+std::optional<std::vector<BundleFile>> copiesOfSoundBundleFiles(const std::string& directory,
+                                                                std::string_view name);
+
+// Whether soundBundleFiles finds every file sound.
 bool bundleFilesAreSound(const std::string& directory, std::string_view name);
 
 }  // namespace tongwell::platform::internal

@@ -152,17 +152,19 @@ TEST(Bundles, AMalformedFileIsReportedOnceWithItsPathEscaped) {
   EXPECT_NE(logging.messages[0].find("forged\\nline/en.res"), std::string::npos) << logging.messages[0];
 }
 
-// The number of mappings of `file` in this process.
-size_t mappingsOf(const std::filesystem::path& file) {
+// The mappings in this process of files under `directory`.
+size_t mappingsUnder(const std::filesystem::path& directory) {
   std::ifstream maps("/proc/self/maps");
   size_t count = 0;
   for (std::string line; std::getline(maps, line);) {
-    if (line.ends_with(" " + file.string())) ++count;
+    if (line.find(" " + directory.string() + "/") != std::string::npos) ++count;
   }
   return count;
 }
 
-TEST(Bundles, EverySpellingOfADirectoryIsOneOpenBundle) {
+// ICU reads checked copies, never the files: however many directories and
+// spellings of them a process reads, none of their files stays mapped.
+TEST(Bundles, NoBundleFileStaysMapped) {
   testing::TemporaryDirectory scratch;
   const std::filesystem::path directory = scratch.path() / "bundle";
   copyTestBundle(directory, "", "");
@@ -172,7 +174,16 @@ TEST(Bundles, EverySpellingOfADirectoryIsOneOpenBundle) {
     if (i % 2 == 1) spelling += "/.";
     EXPECT_EQ(real().bundleLocalizedString(Bundle(spelling), "greeting", "en"), "Hello") << spelling;
   }
-  EXPECT_EQ(mappingsOf(std::filesystem::canonical(directory) / "en.res"), 1u);
+  // Directories of hard links to one bundle's files.
+  for (int i = 0; i < 500; ++i) {
+    const std::filesystem::path linked = scratch.path() / ("linked" + std::to_string(i));
+    std::filesystem::create_directory(linked);
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+      std::filesystem::create_hard_link(entry.path(), linked / entry.path().filename());
+    }
+    EXPECT_EQ(real().bundleLocalizedString(Bundle(linked.string()), "greeting", "fr"), "Bonjour") << i;
+  }
+  EXPECT_EQ(mappingsUnder(std::filesystem::canonical(scratch.path())), 0u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ResourceFileCheck.h"
+#include "support/CompiledResource.h"
 #include "support/TemporaryDirectory.h"
 
 namespace tongwell::platform::internal {
@@ -32,15 +33,8 @@ std::map<std::string, std::string> seedFiles() {
   return files;
 }
 
-// Compiles `source` (genrb's text form of one bundle file) and returns the
-// .res bytes.
 std::string compiled(const std::string& name, const std::string& source) {
-  testing::TemporaryDirectory directory;
-  directory.write(name + ".txt", source);
-  const std::string command = std::string(TONGWELL_GENRB) + " -q -e UTF-8 -d '" + directory.path().string() +
-                              "' '" + (directory.path() / (name + ".txt")).string() + "' >/dev/null 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << source;
-  return readFile(directory.path() / (name + ".res"));
+  return testing::compiledResource(name, source);
 }
 
 void patch32(std::string& bytes, size_t offset, uint32_t value) {
