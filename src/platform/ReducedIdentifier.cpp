@@ -115,8 +115,15 @@ std::string withoutVariants(const std::string& base) {
 
 namespace {
 
+// The keywords each use keeps. Only the pattern generator reads the region
+// override, which decides the hour cycle, and it fails for a numbering
+// system it does not know; the subdivision and the first day of the week
+// change none of these answers.
+constexpr std::string_view kDatePatternKeywords[] = {"calendar", "hours", "numbers", "rg"};
+constexpr std::string_view kNumberKeywords[] = {"numbers"};
+
 std::string computedReducedIdentifier(std::string_view identifier,
-                                      std::initializer_list<std::string_view> keptKeywords) {
+                                      std::span<const std::string_view> keptKeywords) {
   const std::optional<std::string> icu = icuIdentifier(identifier);
   if (!icu) return std::string(identifier);
   char buffer[kIdentifierCapacity];
@@ -140,6 +147,19 @@ std::string computedReducedIdentifier(std::string_view identifier,
 
 }  // namespace
 
+std::span<const std::string_view> keywordsKeptFor(IcuDataUse use) {
+  switch (use) {
+    case IcuDataUse::kDatePatterns:
+      return kDatePatternKeywords;
+    case IcuDataUse::kNumberFormat:
+    case IcuDataUse::kNumberingSystem:
+      return kNumberKeywords;
+    case IcuDataUse::kDisplayNames:
+      break;
+  }
+  return {};
+}
+
 // The reductions made so far, by identifier and kept keywords, shared by
 // every thread and made once, never destroyed. A reduction depends only on
 // its arguments and ICU's data, so a kept one is the one that would be
@@ -161,8 +181,8 @@ class Reductions {
   SizeLimitedCache<std::string, std::string> entries_{kCapacity};
 };
 
-std::string reducedIcuIdentifier(std::string_view identifier,
-                                 std::initializer_list<std::string_view> keptKeywords) {
+std::string reducedIcuIdentifier(std::string_view identifier, IcuDataUse use) {
+  const std::span<const std::string_view> keptKeywords = keywordsKeptFor(use);
   static Reductions* const reductions = new Reductions;
   // Longer text, and text with a NUL (which also keeps the keys below apart),
   // is refused by the identifier rule and comes back unchanged.

@@ -6,20 +6,31 @@
 #ifndef TONGWELL_PLATFORM_REDUCEDIDENTIFIER_H_
 #define TONGWELL_PLATFORM_REDUCEDIDENTIFIER_H_
 
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace tongwell::platform::internal {
 
+// What ICU loads data for, each use with its own keywords kept.
+enum class IcuDataUse {
+  kDisplayNames,    // language, script and region names: no keyword
+  kDatePatterns,    // the pattern generator: calendar, hour cycle, region override
+  kNumberFormat,    // decimal numbers: numbering system
+  kNumberingSystem  // the numbering system itself
+};
+
+// The keywords (in ICU's form: "calendar", "hours", "rg") that can change
+// the answers of `use`.
+std::span<const std::string_view> keywordsKeptFor(IcuDataUse use);
+
 // The ICU identifier of `identifier` (either form) with only what changes
-// ICU's data: language, script and region; the variant only when ICU has
-// data for the locale with it ("ca_ES_VALENCIA"); and of the keywords only
-// those in `keptKeywords` ("hours", "calendar", "numbers"), a value ICU does
-// not know becoming one unknown value that ICU treats alike. An identifier
-// that icuIdentifier refuses is returned unchanged.
-std::string reducedIcuIdentifier(std::string_view identifier,
-                                 std::initializer_list<std::string_view> keptKeywords);
+// ICU's data for `use`: language, script and region; the variant only when
+// ICU has data for the locale with it ("ca_ES_VALENCIA"); and of the keywords
+// only those keywordsKeptFor(use) names, a value ICU does not know becoming
+// one unknown value that ICU treats alike. An identifier that icuIdentifier
+// refuses is returned unchanged.
+std::string reducedIcuIdentifier(std::string_view identifier, IcuDataUse use);
 
 }  // namespace tongwell::platform::internal
 

@@ -85,6 +85,11 @@ TEST(PositionOfDayPeriodInFormattedTime, RealPatterns) {
       {"zh_Hant_TW", DayPeriodPositionBeforeHour},
       {"fr_FR", DayPeriodPositionNone},
       {"en_GB", DayPeriodPositionNone},
+      // The keywords that choose the hour cycle: its own, and the region's.
+      {"en-US-u-hc-h23", DayPeriodPositionNone},
+      {"en-US-u-rg-gbzzzz", DayPeriodPositionNone},
+      {"tr_CY@rg=uszzzz", DayPeriodPositionNone},
+      {"tr_CY", DayPeriodPositionBeforeHour},
   };
   for (const auto& [locale, position] : cases) {
     EXPECT_EQ(TongwellExtensions::positionOfDayPeriodInFormattedTime(Locale(locale)), position) << locale;
