@@ -28,13 +28,22 @@ std::optional<std::string> written(const char* part) {
   return std::string(part);
 }
 
+// The hyphen form of an ICU base name: its separators become hyphens, and the
+// empty region slot ICU writes before a variant ("fr__V000001") is left out,
+// since a hyphen form has no empty subtags ("fr-V000001").
+std::string hyphenForm(const std::string& name) {
+  std::string form = platform::internal::replaceAll(name, '_', '-');
+  if (const size_t empty = form.find("--", 1); empty != std::string::npos) form.erase(empty, 1);
+  return form;
+}
+
 }  // namespace
 
 Locale::Locale(std::string_view identifier) : identifier_(identifier), languageIdentifier_(identifier) {
   if (const icu::Locale* known = platform::internal::knownLocale(identifier)) {
     // Its parts are read already; the name has no keywords.
     identifier_ = known->getName();
-    languageIdentifier_ = platform::internal::replaceAll(known->getBaseName(), '_', '-');
+    languageIdentifier_ = hyphenForm(known->getBaseName());
     languageCode_ = written(known->getLanguage());
     scriptCode_ = written(known->getScript());
     regionCode_ = written(known->getCountry());
@@ -48,8 +57,7 @@ Locale::Locale(std::string_view identifier) : identifier_(identifier), languageI
   };
   identifier_ = withLanguage(*id);
   if (identifier_.empty()) return;
-  languageIdentifier_ =
-      platform::internal::replaceAll(withLanguage(part(uloc_getBaseName, *id).value_or(*id)), '_', '-');
+  languageIdentifier_ = hyphenForm(withLanguage(part(uloc_getBaseName, *id).value_or(*id)));
   languageCode_ = part(uloc_getLanguage, *id);
   if (!languageCode_ && platform::internal::writesUndeterminedLanguage(identifier)) languageCode_ = "und";
   scriptCode_ = part(uloc_getScript, *id);

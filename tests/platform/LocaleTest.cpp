@@ -47,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleRow{"en-US-u-nu-arab", "en_US@numbers=arab", "en-US", "en", none, "US"},
         LocaleRow{"en-US@numbers=arab", "en_US@numbers=arab", "en-US", "en", none, "US"},
         LocaleRow{"EN_us", "en_US", "en-US", "en", none, "US"},
+        // Variants, with and without a region between.
+        LocaleRow{"fr-v000001", "fr__V000001", "fr-V000001", "fr", none, none},
+        LocaleRow{"fr-1996", "fr__1996", "fr-1996", "fr", none, none},
+        LocaleRow{"ca-ES-valencia", "ca_ES_VALENCIA", "ca-ES-VALENCIA", "ca", none, "ES"},
+        LocaleRow{"ca-Latn-valencia", "ca_Latn__VALENCIA", "ca-Latn-VALENCIA", "ca", "Latn", none},
         // "und" is a written language, though ICU's own name leaves it out.
         LocaleRow{"und", "und", "und", "und", none, none},
         LocaleRow{"und_US", "und_US", "und-US", "und", none, "US"},

@@ -51,6 +51,19 @@ TEST(TextRule, AdmitsEveryFormTheLibraryWrites) {
   }
 }
 
+// A Locale's two forms are handed to ICU as they are, so each must pass.
+TEST(TextRule, AdmitsBothFormsOfEveryLocale) {
+  for (const char* text :
+       {"fr-v000001", "fr-1996", "de-CH-1996", "ca-ES-valencia", "ca-Latn-valencia", "und-v000001",
+        "sl-rozaj-biske", "en_US_POSIX", "fr__V000001", "zh-Hant-v12345-u-ca-chinese", "und", "und-US",
+        "en-US-u-rg-gbzzzz", "ja@calendar=japanese"}) {
+    const Locale locale(text);
+    EXPECT_TRUE(platform::isIcuIdentifier(locale.identifier())) << text << " " << locale.identifier();
+    EXPECT_TRUE(platform::isIcuIdentifier(locale.languageIdentifier()))
+        << text << " " << locale.languageIdentifier();
+  }
+}
+
 TEST(TextRule, IdentifierOperationsGiveTheirFallback) {
   for (const std::string& text : kMalformed) {
     SCOPED_TRACE(text);
