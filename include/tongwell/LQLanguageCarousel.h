@@ -61,7 +61,12 @@ class TONGWELL_API LQLanguageCarousel {
   /// that bears it, so the result may be shorter than `items`. An empty list
   /// is a failed precondition: it is reported to the fault log and gives an
   /// empty list. Absent or empty preferred languages and an absent or empty
-  /// region contribute nothing. Null entries of `items` are skipped.
+  /// region contribute nothing. Null entries of `items` are skipped. Items
+  /// that serve a language equally well come in the order ICU's matcher
+  /// prefers them: first those whose likely subtags are those of a paradigm
+  /// locale of CLDR's matching data (en-US, en-GB, es-ES, es-419, pt-BR,
+  /// pt-PT; en-US-POSIX counts as en-US), then the others in their order in
+  /// `items`.
   virtual ItemList rankedItemsFromItems(const ItemList& items, const StringList& systemLanguages,
                                         const OptionalStringList& preferredLanguages, StringArg region) const;
 

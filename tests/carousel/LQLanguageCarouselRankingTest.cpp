@@ -150,6 +150,25 @@ TEST_F(LQLanguageCarouselRankingTest, SeveralMatchesOfOnePassKeepTheMatchersOrde
   EXPECT_EQ(platform.count("preferredLocalizations"), 1);
 }
 
+// Items that serve a language equally come in the order of ICU's matcher:
+// those whose likely subtags are a paradigm locale's (en-US-POSIX is en-US)
+// first, the others as given. Gaelic is served by every English alike.
+TEST(LQLanguageCarouselRanking, EqualItemsFollowTheMatchersPreferenceForParadigmLocales) {
+  const std::vector<std::pair<std::vector<std::string>, std::vector<int>>> rows = {
+      {{"en-US", "en-ER", "en-US-POSIX"}, {0, 2, 1}},
+      {{"en-ER", "en-CA", "en-US-POSIX"}, {2, 0, 1}},
+      {{"en-CA", "en-ER"}, {0, 1}},
+  };
+  for (const auto& [identifiers, expected] : rows) {
+    const ItemList items = makeItems(identifiers);
+    EXPECT_EQ(positions(LQLanguageCarousel().rankedItemsFromItems(items, {}, StringList{"de-DE", "nnp", "gd"},
+                                                                  "ZA"),
+                        items),
+              expected)
+        << identifiers.front();
+  }
+}
+
 TEST_F(LQLanguageCarouselRankingTest, EmptyItemListIsReportedWithoutAskingThePlatform) {
   EXPECT_TRUE(LQLanguageCarousel().rankedItemsFromItems({}, {"en"}, StringList{"en"}, "FO").empty());
   EXPECT_EQ(platform.calls, (std::vector<std::string>{"faultLog"}));
