@@ -93,18 +93,17 @@ void reportFailure(const StringList& languages, const Reduction& r) {
 StringList internal::minimizedLanguagesFromLanguages(const OptionalStringList& languages) {
   if (!languages || languages->empty()) return {};
   const Reduction r = reduce(*languages);
-  StringList result;
+  platform::UniqueList<std::string> result;
   if (!r.complete()) {
     reportFailure(*languages, r);
-    for (const std::string& language : *languages) platform::appendUnique(result, language);
-    return result;
+    for (const std::string& language : *languages) result.append(language);
+    return std::move(result).take();
   }
-  platform::appendUnique(result, *r.minimizedLanguage);
-  if (*r.minimizedLanguageBase != *r.minimizedDeviceLanguageBase)
-    platform::appendUnique(result, *r.minimizedLanguageBase);
-  platform::appendUnique(result, *r.minimizedDeviceLanguage);
-  platform::appendUnique(result, *r.minimizedDeviceLanguageBase);
-  return result;
+  result.append(*r.minimizedLanguage);
+  if (*r.minimizedLanguageBase != *r.minimizedDeviceLanguageBase) result.append(*r.minimizedLanguageBase);
+  result.append(*r.minimizedDeviceLanguage);
+  result.append(*r.minimizedDeviceLanguageBase);
+  return std::move(result).take();
 }
 
 }  // namespace tongwell

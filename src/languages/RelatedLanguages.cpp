@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "identifiers/IdentifierTransforms.h"
 #include "languages/RelatedLanguages.h"
@@ -27,10 +28,6 @@ const StringList& relatedLanguageKeys() {
   return keys;
 }
 
-bool contains(const StringList& list, const std::string& value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 bool isLatinScript(StringArg language) { return internal::scriptCodeFromLanguage(language) == "Latn"; }
 
 }  // namespace
@@ -44,35 +41,36 @@ StringList internal::relatedLanguagesForLanguage(StringArg language) {
   if (!related || related->empty()) return {};
 
   const std::optional<std::string> region = platform::writtenRegion(*language);
-  StringList result;
+  platform::UniqueList<std::string> result;
   for (std::string_view relatedLanguage : *related) {
     if (!region || platform::writtenRegion(relatedLanguage)) {
-      platform::appendUnique(result, std::string(relatedLanguage));
+      result.append(std::string(relatedLanguage));
     } else if (OptionalString regional = languageFromLanguage(relatedLanguage, *region)) {
-      platform::appendUnique(result, *regional);
+      result.append(std::move(*regional));
     }
   }
-  return result;
+  return std::move(result).take();
 }
 
 StringList internal::languagesByAddingRelatedLanguagesToLanguages(const OptionalStringList& languages) {
-  StringList result;
-  if (!languages || languages->empty()) return result;
+  if (!languages || languages->empty()) return {};
+  const std::unordered_set<std::string_view> given(languages->begin(), languages->end());
+  platform::UniqueList<std::string> result;
   const bool latinFirst = isLatinScript(languages->front());
   for (const std::string& language : *languages) {
     StringList pending;
-    for (const std::string& related : relatedLanguagesForLanguage(language)) {
-      if (contains(*languages, related)) continue;
+    for (std::string& related : relatedLanguagesForLanguage(language)) {
+      if (given.count(related) != 0) continue;
       if (latinFirst && isLatinScript(related)) {
-        platform::appendUnique(result, related);
+        result.append(std::move(related));
       } else {
-        pending.push_back(related);
+        pending.push_back(std::move(related));
       }
     }
-    platform::appendUnique(result, language);
-    for (const std::string& related : pending) platform::appendUnique(result, related);
+    result.append(language);
+    for (std::string& related : pending) result.append(std::move(related));
   }
-  return result;
+  return std::move(result).take();
 }
 
 }  // namespace tongwell

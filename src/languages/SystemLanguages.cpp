@@ -17,23 +17,21 @@ namespace {
 bool hasElements(const OptionalStringList& list) { return list && !list->empty(); }
 
 StringList computeBaseSystemLanguages() {
-  StringList result;
+  platform::UniqueList<std::string> result;
   for (const std::string& language : platform::services().platformSystemLanguages()) {
-    if (OptionalString base = internal::baseLanguageFromLanguage(language)) {
-      platform::appendUnique(result, std::move(*base));
-    }
+    if (OptionalString base = internal::baseLanguageFromLanguage(language)) result.append(std::move(*base));
   }
-  return result;
+  return std::move(result).take();
 }
 
 StringList computeDeviceLanguages() {
   const platform::Services& platform = platform::services();
-  StringList result;
+  platform::UniqueList<std::string> result;
   for (std::string localization : platform.bundleLocalizations(platform.platformBundle())) {
     std::replace(localization.begin(), localization.end(), '_', '-');
-    platform::appendUnique(result, std::move(localization));
+    result.append(std::move(localization));
   }
-  return result;
+  return std::move(result).take();
 }
 
 }  // namespace

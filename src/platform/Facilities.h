@@ -60,11 +60,30 @@ class SizeLimitedCache {
   std::unordered_map<Key, typename Order::iterator, Hash> entries_;
 };
 
-// Appends `value` unless the list already holds it.
+// A list that holds each value once, in the order first appended. Appending
+// costs the same however long the list is: a short list is searched, a longer
+// one keeps a set of its values beside it.
 template <typename T>
-void appendUnique(std::vector<T>& list, T value) {
-  if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(std::move(value));
-}
+class UniqueList {
+ public:
+  // Appends `value` unless the list already holds it.
+  void append(T value) {
+    if (list_.size() < kShortList) {
+      if (std::find(list_.begin(), list_.end(), value) == list_.end()) list_.push_back(std::move(value));
+      return;
+    }
+    if (seen_.empty()) seen_.insert(list_.begin(), list_.end());
+    if (seen_.insert(value).second) list_.push_back(std::move(value));
+  }
+
+  // The list, given up by the object.
+  std::vector<T> take() && { return std::move(list_); }
+
+ private:
+  static constexpr size_t kShortList = 16;
+  std::vector<T> list_;
+  std::unordered_set<T> seen_;  // filled once the list is no longer short
+};
 
 // The list with every element after its first occurrence removed, in order.
 template <typename T>

@@ -26,10 +26,20 @@ TEST(SizeLimitedCache, EvictsTheLeastRecentlyUsedEntry) {
 }
 
 TEST(ListHelpers, KeepTheFirstOccurrenceInOrder) {
-  std::vector<std::string> list{"b"};
-  appendUnique(list, std::string("a"));
-  appendUnique(list, std::string("b"));
-  EXPECT_EQ(list, (std::vector<std::string>{"b", "a"}));
+  UniqueList<std::string> list;
+  for (const char* value : {"b", "a", "b"}) list.append(value);
+  EXPECT_EQ(std::move(list).take(), (std::vector<std::string>{"b", "a"}));
+  // Past the length at which a set is kept beside it, with repeats of
+  // values from before that length and after.
+  UniqueList<int> longList;
+  std::vector<int> expected;
+  for (int i = 0; i < 40; ++i) {
+    longList.append(i);
+    longList.append(i / 2);
+    longList.append(0);
+    expected.push_back(i);
+  }
+  EXPECT_EQ(std::move(longList).take(), expected);
   EXPECT_EQ(withoutDuplicates(std::vector<std::string>{"x", "y", "x", "z", "y"}),
             (std::vector<std::string>{"x", "y", "z"}));
 }
