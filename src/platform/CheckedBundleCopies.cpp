@@ -7,6 +7,8 @@
 #include <unicode/udata.h>
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <list>
@@ -157,10 +159,34 @@ std::string identityKey(const std::string& directory, const std::vector<BundleFi
   return key;
 }
 
-using PackagesByIdentity = FindOrBuildCache<std::string, std::string, StringHash, StringEqual>;
+using PackageCache = FindOrBuildCache<std::string, std::string, StringHash, StringEqual>;
 
-PackagesByIdentity& packagesByIdentity() {
-  static PackagesByIdentity* const cache = new PackagesByIdentity(256);
+PackageCache& packagesByIdentity() {
+  static PackageCache* const cache = new PackageCache(256);
+  return *cache;
+}
+
+// How long a package found from settled files is used without looking at
+// the files again: less than the time a file takes to settle, so the answer
+// follows a change before the file has settled.
+constexpr std::chrono::milliseconds kLookAgainAfter{500};
+
+// The directory, the localization and the period of kLookAgainAfter the
+// call falls in: a package kept under it is used until the period ends. The
+// text is the thread's own, written anew by each call.
+std::string_view recentKey(const std::string& directory, std::string_view name) {
+  thread_local std::string key;
+  const auto period = std::chrono::steady_clock::now().time_since_epoch() / kLookAgainAfter;
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, period).ptr;
+  key.assign(directory);
+  ((key += '\0') += name) += '\0';
+  key.append(digits, end);
+  return key;
+}
+
+PackageCache& recentPackages() {
+  static PackageCache* const cache = new PackageCache(256);
   return *cache;
 }
 
@@ -180,14 +206,23 @@ void reportBoundReached() {
 }  // namespace
 
 std::optional<std::string> checkedBundlePackage(const std::string& directory, std::string_view name) {
+  const std::string_view recentView = recentKey(directory, name);
+  if (const PackageCache::Handle kept = recentPackages().find(recentView)) return *kept;
+  const std::string recent(recentView);
   const std::optional<std::vector<BundleFile>> observed = soundBundleFiles(directory, name);
   if (!observed || !observed->front().identity) return std::nullopt;
   const bool settled = std::all_of(observed->begin(), observed->end(), [](const BundleFile& file) {
     return !file.identity || isSettled(*file.identity);
   });
   const std::string key = identityKey(directory, *observed);
+  const auto keepRecent = [&](const std::string& package) {
+    recentPackages().findOrBuild(recent, [&] { return std::make_shared<const std::string>(package); });
+  };
   if (settled) {
-    if (const PackagesByIdentity::Handle kept = packagesByIdentity().find(key)) return *kept;
+    if (const PackageCache::Handle kept = packagesByIdentity().find(key)) {
+      keepRecent(*kept);
+      return *kept;
+    }
   }
   const std::optional<std::vector<BundleFile>> copies = copiesOfSoundBundleFiles(directory, name);
   if (!copies || !copies->front().identity) return std::nullopt;
@@ -195,6 +230,7 @@ std::optional<std::string> checkedBundlePackage(const std::string& directory, st
   if (!package) reportBoundReached();
   if (package && settled && identityKey(directory, *copies) == key) {
     packagesByIdentity().findOrBuild(key, [&] { return std::make_shared<const std::string>(*package); });
+    keepRecent(*package);
   }
   return package;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -130,6 +131,19 @@ TEST(ChangingBundleFiles, EachChangeIsSeenAtTheNextRequest) {
     EXPECT_EQ(bundle.localizations(), std::vector<std::string>{"fr"});
     if (::testing::Test::HasFailure()) break;
   }
+}
+
+// Files that had settled are looked at again within half a second: a change
+// of them answers the old string or the new one at first, then the new one.
+TEST(ChangingBundleFiles, AChangeOfSettledFilesIsSeenSoon) {
+  ChangingBundle bundle;
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  ASSERT_EQ(bundle.greeting(), "Salut");
+  rewriteInPlace(bundle.fr(), bundle.longVersion());
+  const Answer first = bundle.greeting();
+  EXPECT_TRUE(first == "Salut" || first == std::string(300, 'B')) << first.value_or("(absent)");
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_EQ(bundle.greeting(), std::string(300, 'B'));
 }
 
 TEST(ChangingBundleFiles, AWriterThreadNeverCrashesTheReaders) {
