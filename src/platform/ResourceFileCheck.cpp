@@ -503,8 +503,9 @@ ResourceFileVerdict checkResourceBytes(std::string_view bytes) { return Resource
 namespace {
 
 // Walks the files ICU may read to open `name`, asking `verdictOf(locale)` for
-// each once: absent for a missing file. False when a file is unsound or the
-// chains of %%Parent or %%ALIAS loop.
+// each once: absent for a missing file. False when a file is unsound, the
+// chains of %%Parent or %%ALIAS loop, or the files are too many; with at most
+// kMaxBundleFiles files, following every chain to its end stays cheap.
 template <typename VerdictOf>
 bool walkBundleFiles(std::string_view name, VerdictOf verdictOf) {
   std::map<std::string, std::optional<ResourceFileVerdict>> seen;
@@ -513,6 +514,7 @@ bool walkBundleFiles(std::string_view name, VerdictOf verdictOf) {
     std::string locale = std::move(pending.back());
     pending.pop_back();
     if (seen.count(locale) != 0) continue;
+    if (seen.size() == kMaxBundleFiles) return false;
     std::optional<ResourceFileVerdict> verdict = verdictOf(locale);
     if (verdict && !verdict->sound) return false;
     if (verdict) {

@@ -21,6 +21,10 @@ namespace tongwell::platform::internal {
 // The deepest nesting of tables and arrays a sound file may have.
 inline constexpr int kMaxResourceDepth = 64;
 
+// The most files ICU may read to open one localization: its own, its
+// parents, root and the files its aliases lead to.
+inline constexpr size_t kMaxBundleFiles = 64;
+
 // The largest resource file that is read at all.
 inline constexpr size_t kMaxResourceFileSize = 32 << 20;
 
@@ -65,7 +69,8 @@ struct BundleFile {
 // `directory`, `name`'s own first: the localization's file, its parents,
 // root, and the files its aliases lead to, transitively. Missing files are
 // listed without an identity (ICU finds nothing there). Absent when one of
-// them is unsound or %%Parent or %%ALIAS chains loop. Verdicts are kept per
+// them is unsound, %%Parent or %%ALIAS chains loop, or there are more than
+// kMaxBundleFiles. Verdicts are kept per
 // file identity, and an unsound file is reported once through the fault log.
 std::optional<std::vector<BundleFile>> soundBundleFiles(const std::string& directory, std::string_view name);
 

@@ -142,5 +142,23 @@ TEST(ResourceFileCheck, ParentAndAliasLoopsFailTheBundle) {
   EXPECT_TRUE(bundleFilesAreSound(path, "ee_FR"));  // missing, then ee and root
 }
 
+// A %%Parent chain of the longest length passes, one file more fails.
+TEST(ResourceFileCheck, ParentChainsAreBounded) {
+  testing::TemporaryDirectory directory;
+  // p0 is root's child; p<n> names p<n-1>.
+  for (size_t i = 0; i <= kMaxBundleFiles; ++i) {
+    const std::string name = "p" + std::to_string(i);
+    const std::string parent = i == 0 ? "" : "%%Parent { \"p" + std::to_string(i - 1) + "\" } ";
+    directory.write(name + ".res", compiled(name, name + " { " + parent + "s { \"x\" } }"));
+  }
+  directory.write("root.res", compiled("root", "root { greeting { \"root\" } }"));
+  const std::string path = directory.path().string();
+  const std::string longest = "p" + std::to_string(kMaxBundleFiles - 2);  // with root: the bound
+  EXPECT_TRUE(bundleFilesAreSound(path, longest));
+  EXPECT_EQ(soundBundleFiles(path, longest)->size(), kMaxBundleFiles);
+  EXPECT_FALSE(bundleFilesAreSound(path, "p" + std::to_string(kMaxBundleFiles - 1)));
+  EXPECT_FALSE(bundleFilesAreSound(path, "p" + std::to_string(kMaxBundleFiles)));
+}
+
 }  // namespace
 }  // namespace tongwell::platform::internal
