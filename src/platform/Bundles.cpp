@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/Ascii.h"
 #include "platform/CheckedBundleCopies.h"
 #include "platform/Facilities.h"
 #include "platform/IcuHandles.h"
@@ -102,6 +103,16 @@ std::optional<std::string> localizationName(std::string_view localization) {
   return internal::icuIdentifier(localization);
 }
 
+// Whether a name of a bundle's index is a locale name as ICU writes one: a
+// language of two to eight letters, then subtags the text rule admits, and
+// no keywords; or root.
+bool isLocaleName(std::string_view name) {
+  if (name == "root") return true;
+  const std::string_view language = name.substr(0, name.find('_'));
+  return language.size() >= 2 && language.size() <= 8 && ascii::all(language, ascii::isAlpha) &&
+         name.find('@') == std::string_view::npos && isIcuIdentifier(name);
+}
+
 bool usedFallback(UErrorCode status) {
   return status == U_USING_FALLBACK_WARNING || status == U_USING_DEFAULT_WARNING;
 }
@@ -132,8 +143,10 @@ std::vector<std::string> RealServices::bundleLocalizations(const Bundle& bundle)
     if (U_FAILURE(status)) return {};
     result.emplace_back(name, static_cast<size_t>(length));
   }
-  // A localization whose files fail the check is not offered.
+  // A name that is no locale name, and a localization whose files fail the
+  // check, are not offered.
   std::erase_if(result, [&](const std::string& localization) {
+    if (!isLocaleName(localization)) return true;
     const std::optional<std::string> fileName = fileNameOf(localization);
     return !fileName || !internal::bundleFilesAreSound(directory->real(), *fileName);
   });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "support/CompiledResource.h"
 #include "support/PassThroughServices.h"
 #include "support/ScopedEnvironment.h"
 #include "support/ScopedServices.h"
@@ -150,6 +151,22 @@ TEST(Bundles, AMalformedFileIsReportedOnceWithItsPathEscaped) {
   }
   ASSERT_EQ(logging.messages.size(), 1u);
   EXPECT_NE(logging.messages[0].find("forged\\nline/en.res"), std::string::npos) << logging.messages[0];
+}
+
+// Names in an index that are no locale names are not offered.
+TEST(Bundles, IndexNamesThatAreNoLocaleNamesAreLeftOut) {
+  testing::TemporaryDirectory scratch;
+  const std::string names = "_US en_ " + std::string(150, 'a') + " \"x\\u001b\" 1x fr en_US_POSIX";
+  std::string index = "res_index:table(nofallback) { InstalledLocales { ";
+  for (size_t start = 0; start < names.size();) {
+    const size_t end = std::min(names.find(' ', start), names.size());
+    index += names.substr(start, end - start) + " { \"\" } ";
+    start = end + 1;
+  }
+  scratch.write("res_index.res", testing::compiledResource("res_index", index + "} }"));
+  List localizations = real().bundleLocalizations(Bundle(scratch.path().string()));
+  std::sort(localizations.begin(), localizations.end());
+  EXPECT_EQ(localizations, (List{"en_US_POSIX", "fr"}));
 }
 
 // The mappings in this process of files under `directory`.
