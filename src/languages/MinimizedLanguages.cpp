@@ -4,6 +4,7 @@
 #include "data/MinimizedLanguages.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "languages/MinimizedLanguages.h"
 #include "languages/SystemLanguages.h"
 #include "platform/Facilities.h"
+#include "platform/FindOrBuildCache.h"
 #include "platform/LogText.h"
 #include "platform/Services.h"
 
@@ -39,12 +41,17 @@ OptionalString firstPreferredLocalization(const StringList& available, const Str
   return std::move(chosen.front());
 }
 
+// The languages a fault message shows; beyond them it says how many more.
+constexpr size_t kShownLanguages = 16;
+
 std::string joined(const StringList& list) {
   std::string text;
-  for (size_t i = 0; i < list.size(); ++i) {
+  for (size_t i = 0; i < std::min(list.size(), kShownLanguages); ++i) {
     if (i > 0) text += ',';
     text += platform::internal::escapedForLog(list[i]);
   }
+  if (list.size() > kShownLanguages)
+    text += ",... (" + std::to_string(list.size() - kShownLanguages) + " more)";
   return text;
 }
 
@@ -77,15 +84,30 @@ Reduction reduce(const StringList& languages) {
   return r;
 }
 
+// Whether the failure that `cause` describes is reported for the first time
+// in the process (among the most recent causes, which are bounded).
+bool isNewCause(const std::string& cause) {
+  static auto* const reported = new platform::FindOrBuildCache<std::string, bool>(64);
+  bool isNew = false;
+  reported->findOrBuild(cause, [&] {
+    isNew = true;
+    return std::make_shared<const bool>(true);
+  });
+  return isNew;
+}
+
+// Reported once per cause: the values the reduction found, and the
+// languages it was given.
 void reportFailure(const StringList& languages, const Reduction& r) {
   const platform::Services& platform = platform::services();
   if (!platform.faultLogEnabled()) return;
-  platform.faultLog(std::string(kOperationName) + ": Unable to minimize languages. languages = [ " +
-                    joined(languages) + " ], minimizedLanguage = " + shown(r.minimizedLanguage) +
-                    ", , minimizedLanguageBase = " + shown(r.minimizedLanguageBase) +
-                    ", deviceLanguage = " + shown(r.deviceLanguage) +
-                    ", minimizedDeviceLanguage = " + shown(r.minimizedDeviceLanguage) +
-                    ", minimizedDeviceLanguageBase = " + shown(r.minimizedDeviceLanguageBase));
+  const std::string message = std::string(kOperationName) + ": Unable to minimize languages. languages = [ " +
+                              joined(languages) + " ], minimizedLanguage = " + shown(r.minimizedLanguage) +
+                              ", , minimizedLanguageBase = " + shown(r.minimizedLanguageBase) +
+                              ", deviceLanguage = " + shown(r.deviceLanguage) +
+                              ", minimizedDeviceLanguage = " + shown(r.minimizedDeviceLanguage) +
+                              ", minimizedDeviceLanguageBase = " + shown(r.minimizedDeviceLanguageBase);
+  if (isNewCause(message)) platform.faultLog(message);
 }
 
 }  // namespace

@@ -158,6 +158,24 @@ TEST(MinimizedLanguages, LoggedValuesCannotForgeALineOrDriveATerminal) {
   for (char c : fake.logged[0]) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f);
 }
 
+// However long the list, the message shows its start and says how many more;
+// the same failure again is not reported again.
+TEST(MinimizedLanguages, LogsALongListInShortOncePerCause) {
+  PinnedMatcher fake;
+  const testing::ScopedServices installed(fake);
+  StringList languages;
+  for (int i = 0; i < 70'000; ++i) languages.push_back("q" + std::to_string(i));
+  for (int call = 0; call < 3; ++call) {
+    EXPECT_EQ(TongwellExtensions::minimizedLanguagesFromLanguages(languages).size(), languages.size());
+  }
+  ASSERT_EQ(fake.logged.size(), 1u);
+  EXPECT_LT(fake.logged[0].size(), 1024u);
+  EXPECT_NE(fake.logged[0].find("q0,q1,"), std::string::npos) << fake.logged[0];
+  EXPECT_NE(fake.logged[0].find("q15,... (69984 more) ]"), std::string::npos) << fake.logged[0];
+  TongwellExtensions::minimizedLanguagesFromLanguages(StringList{"q1", "q0"});
+  EXPECT_EQ(fake.logged.size(), 2u);
+}
+
 TEST(MinimizedLanguages, LogsNothingWhenFaultMessagesAreDisabled) {
   PinnedMatcher fake;
   fake.logEnabled = false;
