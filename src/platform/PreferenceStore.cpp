@@ -22,9 +22,13 @@ namespace fs = std::filesystem;
 // store before any run-time initializer of this file has run.
 constexpr const char* kRelativeFile = "tongwell/preferences.json";
 
-// An environment variable that is set and not empty.
+// The most directories of XDG_CONFIG_DIRS looked into.
+constexpr size_t kMaxConfigDirectories = 32;
+
+// An environment variable that is set and not empty. In a set-user-ID or
+// set-group-ID process every variable counts as unset: the caller chose it.
 std::optional<std::string> environment(const char* name) {
-  const char* value = std::getenv(name);
+  const char* value = secure_getenv(name);
   if (value == nullptr || *value == '\0') return std::nullopt;
   return value;
 }
@@ -48,7 +52,7 @@ std::optional<fs::path> userFile() {
 std::optional<fs::path> hostFile() {
   const std::string dirs = environment("XDG_CONFIG_DIRS").value_or("/etc/xdg");
   size_t start = 0;
-  while (start <= dirs.size()) {
+  for (size_t read = 0; start <= dirs.size() && read < kMaxConfigDirectories; ++read) {
     size_t end = dirs.find(':', start);
     if (end == std::string::npos) end = dirs.size();
     const fs::path dir(dirs.substr(start, end - start));
@@ -78,11 +82,22 @@ class FileDescriptor {
 
 // The whole content of a regular file no larger than the cap. O_NONBLOCK
 // keeps a FIFO put in the file's place from blocking the open.
+// A symbolic link is followed only to a file of the owner of the link's
+// directory, so that a link cannot make the store read another owner's file.
 std::optional<std::string> readSmallFile(const fs::path& file) {
-  FileDescriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) return std::nullopt;
+  constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+  FileDescriptor direct(open(file.c_str(), kFlags | O_NOFOLLOW));
+  const bool linked = direct.get() < 0 && errno == ELOOP;
+  FileDescriptor fd(linked ? open(file.c_str(), kFlags) : -1);
+  const int opened = linked ? fd.get() : direct.get();
+  if (opened < 0) return std::nullopt;
   struct stat info;
-  if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (fstat(opened, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (linked) {
+    struct stat directory;
+    if (stat(file.parent_path().c_str(), &directory) != 0 || directory.st_uid != info.st_uid)
+      return std::nullopt;
+  }
   if (info.st_size < 0 || static_cast<size_t>(info.st_size) > kMaxPreferenceFileSize) return std::nullopt;
   // The file may grow under us: read at most one byte past the cap, so that
   // a file that has grown past it is noticed rather than cut short.
@@ -93,7 +108,7 @@ std::optional<std::string> readSmallFile(const fs::path& file) {
       if (content.size() > kMaxPreferenceFileSize) break;
       content.resize(kMaxPreferenceFileSize + 1);
     }
-    const ssize_t got = read(fd.get(), content.data() + filled, content.size() - filled);
+    const ssize_t got = read(opened, content.data() + filled, content.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
       return std::nullopt;

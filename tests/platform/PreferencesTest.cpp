@@ -154,6 +154,23 @@ TEST_F(PreferencesTest, SymlinkLoopAndDirectoryAreAbsent) {
   EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt);
 }
 
+// A link is followed to a file of its directory's owner, never to another's.
+TEST_F(PreferencesTest, ALinkIsFollowedOnlyToAFileOfTheDirectorysOwner) {
+  testing::TemporaryDirectory elsewhere;
+  const fs::path target = elsewhere.write("list.json", R"({"FerrowLanguages": ["fr"]})");
+  fs::create_directories(userFile().parent_path());
+  fs::create_symlink(target, userFile());
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"fr"});
+  if (geteuid() != 0) GTEST_SKIP() << "giving the file another owner needs root";
+  ASSERT_EQ(chown(target.c_str(), 4321, 4321), 0);
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), std::nullopt);
+  // Not through a link, the file is the directory's to hold.
+  fs::remove(userFile());
+  fs::copy_file(target, userFile());
+  ASSERT_EQ(chown(userFile().c_str(), 4321, 4321), 0);
+  EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"fr"});
+}
+
 TEST_F(PreferencesTest, FileIsReadAgainOnEveryCall) {
   writeUser(R"({"FerrowLanguages": ["fr"]})");
   EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"fr"});
@@ -259,6 +276,17 @@ TEST_F(PreferencesTest, HostFileIsTheFirstDirectoryThatHoldsOne) {
   environment_.set("XDG_CONFIG_DIRS", "relative/dir:" + first.path().string() + ":" + host_.path().string());
   // The first holder is malformed; later directories are not consulted.
   EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), std::nullopt);
+}
+
+TEST_F(PreferencesTest, OnlyTheFirstDirectoriesOfTheHostsListAreRead) {
+  writeHost(R"({"FerrowLanguages": ["de"]})");
+  std::string directories;
+  for (int i = 0; i < 15'000; ++i) directories += (host_.path() / std::to_string(i)).string() + ":";
+  environment_.set("XDG_CONFIG_DIRS", directories + host_.path().string());
+  EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), std::nullopt);
+  environment_.set("XDG_CONFIG_DIRS",
+                   directories.substr(0, directories.find(":/", 0) + 1) + host_.path().string());
+  EXPECT_EQ(real().globalPreferenceValue("FerrowLanguages"), List{"de"});
 }
 
 TEST_F(PreferencesTest, UserFileFallsBackToHomeDotConfig) {
