@@ -117,7 +117,7 @@ void defineNegotiateLanguage(py::module_& module) {
       [](const TextList& available, const Preferences& preferred, const Text& defaultLanguage,
          Code<"MatchKind"> minimum) {
         const NegotiationOptions chosen = options(defaultLanguage, minimum);
-        py::gil_scoped_release release;
+        GilRelease release;
         return negotiateLanguage(available.values, preferences(preferred), chosen);
       },
       "available"_a, "preferred"_a, py::kw_only(), "default_language"_a = "",
@@ -149,7 +149,7 @@ void bindChoiceFunctions(py::module_& module) {
   module.def(
       "language_choices",
       [](const OptionalTextList& languages, const Text& displayLanguage) {
-        py::gil_scoped_release release;
+        GilRelease release;
         if (!languages) return languageChoices(displayLanguage.view);
         return languageChoices(languages->values, displayLanguage.view);
       },

@@ -3,6 +3,7 @@
 #define TONGWELL_PYTHON_BINDINGS_H_
 
 #include <pybind11/pybind11.h>
+#include <unistd.h>
 
 namespace tongwell::python {
 
@@ -29,15 +30,44 @@ void bindNegotiation(pybind11::module_& module);
 // able to override the ranking.
 void bindCarousel(pybind11::module_& module);
 
+// The GIL released for the life of the object. A thread that takes the GIL
+// back while the interpreter exits is ended there by the interpreter, which
+// unwinds its stack; the destructor lets that unwinding through (a
+// destructor is noexcept otherwise, and the process would abort), and a
+// thread that sees the exit before it asks waits for the process to end.
+class GilRelease {
+ public:
+  GilRelease() : state_(PyEval_SaveThread()) {}
+  ~GilRelease() noexcept(false) {
+    if (interpreterIsExiting()) {
+      for (;;) pause();
+    }
+    PyEval_RestoreThread(state_);
+  }
+  GilRelease(const GilRelease&) = delete;
+  GilRelease& operator=(const GilRelease&) = delete;
+
+ private:
+  static bool interpreterIsExiting() {
+#if PY_VERSION_HEX >= 0x030D0000
+    return Py_IsFinalizing();
+#else
+    return _Py_IsFinalizing();
+#endif
+  }
+
+  PyThreadState* state_;
+};
+
 // Library calls run with the GIL released: they do ICU or file work and
 // touch only their own arguments and the library's thread-safe state.
-using ReleaseGil = pybind11::call_guard<pybind11::gil_scoped_release>;
+using ReleaseGil = pybind11::call_guard<GilRelease>;
 
 // The result of `call`, run with the GIL released; for results that become
 // Python objects only after the GIL is back.
 template <typename Call>
 auto withoutGil(Call call) {
-  pybind11::gil_scoped_release release;
+  GilRelease release;
   return call();
 }
 

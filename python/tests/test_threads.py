@@ -47,3 +47,17 @@ def test_threads_share_a_carousel_safely():
     with ThreadPoolExecutor(max_workers=8) as pool:
         handed_out = list(pool.map(churn, range(2000)))
     assert all(any(item is original for original in items) for item in handed_out)
+
+
+def test_daemon_threads_inside_library_calls_do_not_stop_the_exit():
+    import subprocess
+    import sys
+
+    program = (
+        "import threading, time, tongwell\n"
+        "threading.Thread(target=lambda: [tongwell.user_languages() for _ in iter(int, 1)], daemon=True).start()\n"
+        "time.sleep(0.2)\n"
+    )
+    for _ in range(10):
+        finished = subprocess.run([sys.executable, "-c", program], capture_output=True, text=True, timeout=60)
+        assert finished.returncode == 0, finished.stderr
