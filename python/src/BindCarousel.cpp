@@ -2,14 +2,22 @@
 // override ranked_items_from_items, ranked_items and guessed_region; the
 // carousel's queue is then built with them.
 //
-// A carousel and its items have no lock of their own, so their calls keep the
-// GIL: Python threads sharing one are serialized instead of racing.
+// A carousel has no lock of its own, and keeping the GIL does not serialize
+// its calls: comparing items' data runs Python code, which lets other threads
+// run. So each carousel made from Python carries a lock that its calls hold
+// (waiting for it without the GIL). A call that changes the carousel from
+// within one of its own calls, such as an item's __eq__ while duplicates
+// merge, raises instead of changing what the call is reading.
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 #include <tongwell/LQLanguageCarousel.h>
 #include <tongwell/LQLanguageCarouselItem.h>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <type_traits>
 #include <utility>
 
 #include "Bindings.h"
@@ -26,9 +34,52 @@ using Item = LQLanguageCarouselItem;
 using ItemList = LQLanguageCarousel::ItemList;
 using OptionalItemList = LQLanguageCarousel::OptionalItemList;
 
-// Forwards the ranking hooks to a Python subclass's overrides.
+// The lock of one carousel, and the thread that holds it.
+class CarouselLock {
+ public:
+  // What a call does with the carousel.
+  enum class Access { kRead, kChange };
+
+  // Holds the carousel for the life of the object (with the GIL held).
+  class Hold {
+   public:
+    Hold(CarouselLock* lock, Access access) {
+      if (lock == nullptr) return;
+      if (lock->owner_.load() == std::this_thread::get_id()) {
+        // Reading from within the thread's own call reads a stable state.
+        if (access == Access::kRead) return;
+        throw py::value_error("the carousel is in the middle of a call of this thread and cannot change");
+      }
+      if (!lock->mutex_.try_lock()) {
+        const GilRelease release;
+        lock->mutex_.lock();
+      }
+      lock->owner_.store(std::this_thread::get_id());
+      lock_ = lock;
+    }
+    ~Hold() {
+      if (lock_ == nullptr) return;
+      lock_->owner_.store(std::thread::id());
+      lock_->mutex_.unlock();
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    CarouselLock* lock_ = nullptr;
+  };
+
+ private:
+  std::mutex mutex_;
+  std::atomic<std::thread::id> owner_;
+};
+
+// Forwards the ranking hooks to a Python subclass's overrides; every
+// carousel made from Python is one, for its lock.
 class PythonCarousel : public LQLanguageCarousel {
  public:
+  CarouselLock lock;
+
   ItemList rankedItemsFromItems(const ItemList& items, const StringList& systemLanguages,
                                 const OptionalStringList& preferredLanguages,
                                 StringArg region) const override {
@@ -48,6 +99,27 @@ class PythonCarousel : public LQLanguageCarousel {
                            usePreferredLanguages, useGuessedRegion);
   }
 };
+
+// `method` of the carousel, called with the carousel held for `access`; what
+// it answers is copied before the carousel is let go.
+template <CarouselLock::Access access, typename Result, typename Carousel, typename... Args>
+auto held(Result (Carousel::*method)(Args...)) {
+  return [method](Carousel& self, Args... args) -> std::remove_cvref_t<Result> {
+    auto* made = dynamic_cast<PythonCarousel*>(&self);
+    const CarouselLock::Hold hold(made != nullptr ? &made->lock : nullptr, access);
+    return (self.*method)(std::forward<Args>(args)...);
+  };
+}
+template <CarouselLock::Access access, typename Result, typename Carousel, typename... Args>
+auto held(Result (Carousel::*method)(Args...) const) {
+  return [method](const Carousel& self, Args... args) -> std::remove_cvref_t<Result> {
+    auto* made = dynamic_cast<const PythonCarousel*>(&self);
+    const CarouselLock::Hold hold(made != nullptr ? const_cast<CarouselLock*>(&made->lock) : nullptr, access);
+    return (self.*method)(std::forward<Args>(args)...);
+  };
+}
+constexpr auto kRead = CarouselLock::Access::kRead;
+constexpr auto kChange = CarouselLock::Access::kChange;
 
 // Reaches the protected ranking so that Python can call it.
 class CarouselAccess : public LQLanguageCarousel {
@@ -118,42 +190,47 @@ void bindRanking(PyCarousel& carousel) {
 }
 
 void bindQueue(PyCarousel& carousel) {
-  carousel.def("next_item", &LQLanguageCarousel::nextItem,
+  carousel.def("next_item", held<kChange>(&LQLanguageCarousel::nextItem),
                "The next item of the queue, or None when there is none (the queue is None or empty, or\n"
                "at its end with cycle off).");
-  carousel.def("all_items", &LQLanguageCarousel::allItems, "The current queue (not `items`).");
-  carousel.def("reload_queue", &LQLanguageCarousel::reloadQueue,
+  carousel.def("all_items", held<kRead>(&LQLanguageCarousel::allItems), "The current queue (not `items`).");
+  carousel.def("reload_queue", held<kChange>(&LQLanguageCarousel::reloadQueue),
                "Builds the queue anew from `items`; queue_index returns to 0 unless the items are None\n"
                "or empty.");
-  carousel.def_property("items", &LQLanguageCarousel::items, &LQLanguageCarousel::setItems,
+  carousel.def_property("items", held<kRead>(&LQLanguageCarousel::items),
+                        held<kChange>(&LQLanguageCarousel::setItems),
                         "The caller's items, as last set; setting them rebuilds the queue.");
-  carousel.def_property("queue", &LQLanguageCarousel::queue, &LQLanguageCarousel::setQueue,
+  carousel.def_property("queue", held<kRead>(&LQLanguageCarousel::queue),
+                        held<kChange>(&LQLanguageCarousel::setQueue),
                         "The queue that next_item hands out; setting it rebuilds nothing.");
-  carousel.def_property("queue_index", &LQLanguageCarousel::queueIndex, &LQLanguageCarousel::setQueueIndex,
+  carousel.def_property("queue_index", held<kRead>(&LQLanguageCarousel::queueIndex),
+                        held<kChange>(&LQLanguageCarousel::setQueueIndex),
                         "The position of the next item in the queue; setting it rebuilds nothing.");
   carousel.def_property(
-      "cycle", &LQLanguageCarousel::cycle, &LQLanguageCarousel::setCycle,
+      "cycle", held<kRead>(&LQLanguageCarousel::cycle), held<kChange>(&LQLanguageCarousel::setCycle),
       "Whether next_item starts over at the end of the queue; setting it rebuilds nothing.");
 }
 
 void bindFlags(PyCarousel& carousel) {
-  carousel.def_property("merge_duplicates", &LQLanguageCarousel::mergeDuplicates,
-                        &LQLanguageCarousel::setMergeDuplicates,
+  carousel.def_property("merge_duplicates", held<kRead>(&LQLanguageCarousel::mergeDuplicates),
+                        held<kChange>(&LQLanguageCarousel::setMergeDuplicates),
                         "Whether items of the same base language and equal data are merged; setting it\n"
                         "rebuilds the queue.");
-  carousel.def_property("randomize", &LQLanguageCarousel::randomize, &LQLanguageCarousel::setRandomize,
+  carousel.def_property("randomize", held<kRead>(&LQLanguageCarousel::randomize),
+                        held<kChange>(&LQLanguageCarousel::setRandomize),
                         "Whether the queue is shuffled instead of ranked; setting it rebuilds the queue.");
-  carousel.def_property("ranking_uses_guessed_region", &LQLanguageCarousel::rankingUsesGuessedRegion,
-                        &LQLanguageCarousel::setRankingUsesGuessedRegion,
+  carousel.def_property("ranking_uses_guessed_region",
+                        held<kRead>(&LQLanguageCarousel::rankingUsesGuessedRegion),
+                        held<kChange>(&LQLanguageCarousel::setRankingUsesGuessedRegion),
                         "Whether the ranking uses the languages of guessed_region(); setting it rebuilds\n"
                         "the queue.");
   carousel.def_property("ranking_uses_preferred_languages",
-                        &LQLanguageCarousel::rankingUsesPreferredLanguages,
-                        &LQLanguageCarousel::setRankingUsesPreferredLanguages,
+                        held<kRead>(&LQLanguageCarousel::rankingUsesPreferredLanguages),
+                        held<kChange>(&LQLanguageCarousel::setRankingUsesPreferredLanguages),
                         "Whether the ranking uses the user's preferred languages; setting it rebuilds the\n"
                         "queue.");
-  carousel.def_property("weighted_repetition", &LQLanguageCarousel::weightedRepetition,
-                        &LQLanguageCarousel::setWeightedRepetition,
+  carousel.def_property("weighted_repetition", held<kRead>(&LQLanguageCarousel::weightedRepetition),
+                        held<kChange>(&LQLanguageCarousel::setWeightedRepetition),
                         "Stored and reported only; setting it rebuilds the queue.");
 }
 
@@ -166,6 +243,8 @@ void bindInitWithItems(PyCarousel& carousel) {
         if (!py::isinstance<LQLanguageCarousel>(made))
           throw py::type_error("init_with_items makes carousels only");
         auto& built = made.cast<LQLanguageCarousel&>();
+        auto* lockable = dynamic_cast<PythonCarousel*>(&built);
+        const CarouselLock::Hold hold(lockable != nullptr ? &lockable->lock : nullptr, kChange);
         built.setItems(items);
         built.setCycle(true);
         built.setWeightedRepetition(true);
@@ -184,7 +263,7 @@ void bindCarousel(py::module_& module) {
   PyCarousel carousel(module, "LQLanguageCarousel",
                       "A queue of carousel items handed out one at a time, ranked by language or shuffled.\n"
                       "Subclass it and override the ranking hooks to build the queue your own way.");
-  carousel.def(py::init<>(), "A carousel with every flag off, items and queue None and queue_index 0.");
+  carousel.def(py::init_alias<>(), "A carousel with every flag off, items and queue None and queue_index 0.");
   bindRanking(carousel);
   bindQueue(carousel);
   bindFlags(carousel);

@@ -33,8 +33,11 @@ class ObjectData final : public LQCarouselItemData {
     const auto* otherObject = dynamic_cast<const ObjectData*>(&other);
     if (otherObject == nullptr) return false;
     py::gil_scoped_acquire gil;
+    // Kept for the comparison: __eq__ may drop either item's data.
+    const py::object mine = object_;
+    const py::object theirs = otherObject->object_;
     try {
-      return object_.equal(otherObject->object_);
+      return mine.equal(theirs);
     } catch (py::error_already_set& error) {
       error.discard_as_unraisable("comparing carousel item data");
       return false;

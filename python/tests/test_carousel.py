@@ -141,3 +141,77 @@ def test_errors_in_overrides_reach_the_caller():
     with pytest.raises(ValueError):
         carousel.items = [Item("fr")]
     assert carousel.next_item() is None
+
+
+class _Meddling:
+    """Data whose comparison changes the carousel or an item that is being merged."""
+
+    def __init__(self, meddle):
+        self.meddle = meddle
+
+    def __eq__(self, other):
+        self.meddle()
+        return isinstance(other, _Meddling)
+
+    __hash__ = object.__hash__
+
+
+# The refused change raises inside __eq__, which the merge reports as unraisable.
+@pytest.mark.filterwarnings("ignore::pytest.PytestUnraisableExceptionWarning")
+def test_a_comparison_that_changes_the_carousel_during_a_merge_is_refused():
+    carousel = t.LQLanguageCarousel()
+    replacement = [t.LQLanguageCarouselItem("de")]
+    items = []
+
+    def replace_items():
+        carousel.items = replacement
+
+    def drop_data():
+        for item in items:
+            item.data = None
+
+    for meddle in (replace_items, drop_data):
+        items[:] = [t.LQLanguageCarouselItem(code, _Meddling(meddle)) for code in ("en", "en-GB", "fr", "en-US")]
+        carousel.merge_duplicates = False
+        carousel.items = items
+        carousel.merge_duplicates = True
+        assert carousel.items == items
+        assert len(carousel.all_items()) <= len(items)
+
+
+def test_threads_sharing_one_carousel():
+    import threading
+
+    class Harmless:
+        def __eq__(self, other):
+            return isinstance(other, Harmless)
+
+        __hash__ = object.__hash__
+
+    carousel = t.LQLanguageCarousel()
+    lists = [[t.LQLanguageCarouselItem(code, Harmless()) for code in ("en", "en-GB", "fr", "fr-CA", "de")]
+             for _ in range(3)]
+    stop = threading.Event()
+
+    def toggle():
+        while not stop.is_set():
+            carousel.merge_duplicates = not carousel.merge_duplicates
+
+    def replace(round_robin=iter(range(10**9))):
+        while not stop.is_set():
+            carousel.items = lists[next(round_robin) % len(lists)]
+
+    def read():
+        while not stop.is_set():
+            carousel.all_items()
+            carousel.next_item()
+            carousel.items
+
+    threads = [threading.Thread(target=work) for work in (toggle, toggle, replace, replace, read, read)]
+    for thread in threads:
+        thread.start()
+    stop.wait(3)
+    stop.set()
+    for thread in threads:
+        thread.join()
+    assert carousel.items in lists
