@@ -122,7 +122,24 @@ namespace {
 constexpr std::string_view kDatePatternKeywords[] = {"calendar", "hours", "numbers", "rg"};
 constexpr std::string_view kNumberKeywords[] = {"numbers"};
 
-std::string computedReducedIdentifier(std::string_view identifier,
+// A language ICU has no data for, standing for every such language: ICU
+// answers all of them from its default locale.
+constexpr const char* kLanguageWithoutData = "qaa";
+
+// For names, the nearest locale of `base`'s fallback chain that ICU holds
+// data for, which is where ICU reads names for `base`; kLanguageWithoutData
+// when there is none.
+std::string nearestWithData(std::string base) {
+  while (localesWithData().count(base) == 0) {
+    const size_t last = base.rfind('_');
+    if (last == std::string::npos || last == 0) return kLanguageWithoutData;
+    base.erase(last);
+    while (!base.empty() && base.back() == '_') base.pop_back();
+  }
+  return base;
+}
+
+std::string computedReducedIdentifier(std::string_view identifier, IcuDataUse use,
                                       std::span<const std::string_view> keptKeywords) {
   const std::optional<std::string> icu = icuIdentifier(identifier);
   if (!icu) return std::string(identifier);
@@ -132,6 +149,7 @@ std::string computedReducedIdentifier(std::string_view identifier,
   if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return *icu;
   std::string result(buffer, static_cast<size_t>(length));
   if (localesWithData().count(result) == 0) result = withoutVariants(result);
+  if (use == IcuDataUse::kDisplayNames) result = nearestWithData(std::move(result));
   char separator = '@';
   for (std::string_view kept : keptKeywords) {
     const std::string keyword(kept);
@@ -193,7 +211,7 @@ std::string reducedIcuIdentifier(std::string_view identifier, IcuDataUse use) {
   std::string key(identifier);
   for (std::string_view kept : keptKeywords) (key += '\0') += kept;
   if (std::optional<std::string> known = reductions->find(key)) return std::move(*known);
-  std::string reduced = computedReducedIdentifier(identifier, keptKeywords);
+  std::string reduced = computedReducedIdentifier(identifier, use, keptKeywords);
   reductions->insert(key, reduced);
   return reduced;
 }

@@ -28,8 +28,10 @@ std::span<const std::string_view> keywordsKeptFor(IcuDataUse use);
 // ICU's data for `use`: language, script and region; the variant only when
 // ICU has data for the locale with it ("ca_ES_VALENCIA"); and of the keywords
 // only those keywordsKeptFor(use) names, a value ICU does not know becoming
-// one unknown value that ICU treats alike. An identifier that icuIdentifier
-// refuses is returned unchanged.
+// one unknown value that ICU treats alike. For names, the locale is the
+// nearest of its fallback chain that ICU holds data for, where ICU reads
+// them ("fr" for "fr-Abcd-NNN"), or one language without data standing for
+// all such. An identifier that icuIdentifier refuses is returned unchanged.
 std::string reducedIcuIdentifier(std::string_view identifier, IcuDataUse use);
 
 }  // namespace tongwell::platform::internal
