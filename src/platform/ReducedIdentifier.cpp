@@ -4,7 +4,9 @@
 #include <unicode/uenum.h>
 #include <unicode/uloc.h>
 #include <unicode/unumsys.h>
+#include <unicode/uregion.h>
 #include <unicode/ures.h>
+#include <unicode/uscript.h>
 
 #include <memory>
 #include <mutex>
@@ -95,20 +97,29 @@ std::optional<std::string> keywordValue(const std::string& identifier, const std
   return std::string(buffer, static_cast<size_t>(length));
 }
 
-// Language, script and region of a base name, without its variants.
-std::string withoutVariants(const std::string& base) {
+// Language, script and region of a base name, without its variants, each
+// script and region passed through `script` and `region`; `base` itself when
+// ICU cannot read it.
+template <typename Script, typename Region>
+std::string rebuiltBase(const std::string& base, Script script, Region region) {
   char language[ULOC_LANG_CAPACITY];
-  char script[ULOC_SCRIPT_CAPACITY];
-  char region[ULOC_COUNTRY_CAPACITY];
+  char scriptCode[ULOC_SCRIPT_CAPACITY];
+  char regionCode[ULOC_COUNTRY_CAPACITY];
   UErrorCode status = U_ZERO_ERROR;
   uloc_getLanguage(base.c_str(), language, ULOC_LANG_CAPACITY, &status);
-  uloc_getScript(base.c_str(), script, ULOC_SCRIPT_CAPACITY, &status);
-  uloc_getCountry(base.c_str(), region, ULOC_COUNTRY_CAPACITY, &status);
+  uloc_getScript(base.c_str(), scriptCode, ULOC_SCRIPT_CAPACITY, &status);
+  uloc_getCountry(base.c_str(), regionCode, ULOC_COUNTRY_CAPACITY, &status);
   if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return base;
   std::string result = language;
-  if (*script != '\0') (result += '_') += script;
-  if (*region != '\0') (result += '_') += region;
+  if (*scriptCode != '\0') (result += '_') += script(std::string(scriptCode));
+  if (*regionCode != '\0') (result += '_') += region(std::string(regionCode));
   return result;
+}
+
+// Language, script and region of a base name, without its variants.
+std::string withoutVariants(const std::string& base) {
+  const auto same = [](std::string code) { return code; };
+  return rebuiltBase(base, same, same);
 }
 
 }  // namespace
@@ -139,6 +150,32 @@ std::string nearestWithData(std::string base) {
   return base;
 }
 
+// A script and a region standing for every script and region that ICU does
+// not know: ICU holds no data for them, and answers for them as for any
+// other it does not know.
+constexpr const char* kUnknownScript = "Zzzz";
+constexpr const char* kUnknownRegion = "ZZ";
+
+bool isKnownScript(const std::string& script) {
+  UErrorCode status = U_ZERO_ERROR;
+  UScriptCode code = USCRIPT_INVALID_CODE;
+  const int32_t found = uscript_getCode(script.c_str(), &code, 1, &status);
+  return U_SUCCESS(status) && found == 1 && code != USCRIPT_INVALID_CODE;
+}
+
+bool isKnownRegion(const std::string& region) {
+  UErrorCode status = U_ZERO_ERROR;
+  return uregion_getRegionFromCode(region.c_str(), &status) != nullptr && U_SUCCESS(status);
+}
+
+// `base` (a base name without variants) with a script and a region ICU does
+// not know each replaced by the one that stands for them all.
+std::string withKnownScriptAndRegion(const std::string& base) {
+  return rebuiltBase(
+      base, [](std::string script) { return isKnownScript(script) ? script : kUnknownScript; },
+      [](std::string region) { return isKnownRegion(region) ? region : kUnknownRegion; });
+}
+
 std::string computedReducedIdentifier(std::string_view identifier, IcuDataUse use,
                                       std::span<const std::string_view> keptKeywords) {
   const std::optional<std::string> icu = icuIdentifier(identifier);
@@ -149,7 +186,10 @@ std::string computedReducedIdentifier(std::string_view identifier, IcuDataUse us
   if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return *icu;
   std::string result(buffer, static_cast<size_t>(length));
   if (localesWithData().count(result) == 0) result = withoutVariants(result);
-  if (use == IcuDataUse::kDisplayNames) result = nearestWithData(std::move(result));
+  if (localesWithData().count(result) == 0) {
+    result = use == IcuDataUse::kDisplayNames ? nearestWithData(std::move(result))
+                                              : withKnownScriptAndRegion(result);
+  }
   char separator = '@';
   for (std::string_view kept : keptKeywords) {
     const std::string keyword(kept);

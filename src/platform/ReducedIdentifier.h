@@ -31,7 +31,9 @@ std::span<const std::string_view> keywordsKeptFor(IcuDataUse use);
 // one unknown value that ICU treats alike. For names, the locale is the
 // nearest of its fallback chain that ICU holds data for, where ICU reads
 // them ("fr" for "fr-Abcd-NNN"), or one language without data standing for
-// all such. An identifier that icuIdentifier refuses is returned unchanged.
+// all such; for the other uses, a script or region ICU does not know becomes
+// one that stands for them all, the region still deciding what regions
+// decide. An identifier that icuIdentifier refuses is returned unchanged.
 std::string reducedIcuIdentifier(std::string_view identifier, IcuDataUse use);
 
 }  // namespace tongwell::platform::internal
