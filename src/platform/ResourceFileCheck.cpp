@@ -406,8 +406,27 @@ FileKey keyOf(const struct stat& info) {
           info.st_mtim.tv_nsec, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
 }
 
+// The bytes from the start of an open file, at most `size` of them.
+std::string readFrom(int fd, size_t size) {
+  std::string content(size, '\0');
+  size_t filled = 0;
+  while (filled < content.size()) {
+    const ssize_t got =
+        pread(fd, content.data() + filled, content.size() - filled, static_cast<off_t>(filled));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  // A file that shrank while it was read is judged on what it holds.
+  content.resize(filled);
+  return content;
+}
+
 // The bytes of a regular file no larger than the cap and its key; absent
-// otherwise.
+// otherwise. A file being written while it is read could give a mix of its
+// old and new bytes that still reads as a sound bundle: a file whose
+// identity changed during the read, or a recently changed one whose second
+// reading differs, counts as unreadable until it holds still.
 std::optional<std::string> readResourceFile(const std::string& path, FileKey& key) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
@@ -416,16 +435,10 @@ std::optional<std::string> readResourceFile(const std::string& path, FileKey& ke
   if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
       static_cast<uint64_t>(info.st_size) <= kMaxResourceFileSize) {
     key = keyOf(info);
-    content.emplace(static_cast<size_t>(info.st_size), '\0');
-    size_t filled = 0;
-    while (filled < content->size()) {
-      const ssize_t got = read(fd, content->data() + filled, content->size() - filled);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) break;
-      filled += static_cast<size_t>(got);
-    }
-    // A file that shrank while it was read is judged on what it holds.
-    content->resize(filled);
+    content = readFrom(fd, static_cast<size_t>(info.st_size));
+    struct stat after;
+    const bool unchanged = fstat(fd, &after) == 0 && keyOf(after) == key;
+    if (!unchanged || (!isSettled(key) && readFrom(fd, content->size() + 1) != *content)) content.reset();
   }
   close(fd);
   return content;
