@@ -1,7 +1,8 @@
 // Which available languages serve a list of preferred languages. The
 // platform's matcher picks the best candidate for each preferred language;
-// its pick counts only when it shares the language, or a parent relation
-// links the two languages, so the matcher's fallback answers are dropped.
+// its pick counts only when it shares the language (as written, or after
+// alias canonicalization), or a parent relation links the two languages, so
+// the matcher's fallback answers are dropped.
 #include "languages/LanguageMatching.h"
 
 #include <algorithm>
@@ -19,6 +20,13 @@ std::optional<std::string> languageCode(std::string_view identifier) {
   return language;
 }
 
+// The language code after alias canonicalization (iw -> "he", mo -> "ro",
+// tl -> "fil", sh -> "sr", cmn -> "zh"); absent when there is none.
+std::optional<std::string> canonicalLanguageCode(std::string_view identifier) {
+  const std::optional<std::string> canonical = platform::services().canonicalLanguageIdentifier(identifier);
+  return canonical ? languageCode(*canonical) : std::nullopt;
+}
+
 bool servesLanguage(const std::string& preferredLanguage, const std::string& matchedLanguage) {
   return preferredLanguage == matchedLanguage ||
          internal::parentLocaleIdentifierForIdentifier(matchedLanguage) == preferredLanguage ||
@@ -30,7 +38,14 @@ bool servesLanguage(const std::string& preferredLanguage, const std::string& mat
 bool internal::servesPreference(std::string_view preference, std::string_view match) {
   const std::optional<std::string> preferredLanguage = languageCode(preference);
   const std::optional<std::string> matchedLanguage = languageCode(match);
-  return preferredLanguage && matchedLanguage && servesLanguage(*preferredLanguage, *matchedLanguage);
+  if (!preferredLanguage || !matchedLanguage) return false;
+  if (servesLanguage(*preferredLanguage, *matchedLanguage)) return true;
+  // The matcher treats a deprecated or macrolanguage code and its
+  // replacement as one language and answers the available list's own
+  // spelling: he is served by iw, mo by ro.
+  const std::optional<std::string> preferredCanonical = canonicalLanguageCode(preference);
+  const std::optional<std::string> matchedCanonical = canonicalLanguageCode(match);
+  return preferredCanonical && matchedCanonical && servesLanguage(*preferredCanonical, *matchedCanonical);
 }
 
 StringList internal::matchingCandidates(const StringList& available) {

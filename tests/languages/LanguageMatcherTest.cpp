@@ -38,6 +38,22 @@ TEST(LanguageMatcher, AnswersAsTheOperation) {
   }
 }
 
+// The matcher treats a deprecated code and its replacement as one language
+// and answers the available list's own spelling, which then serves the
+// preference: Hebrew is available twice in the first row.
+TEST(MatchedLanguages, AliasCodesServeEachOther) {
+  const std::vector<std::pair<Case, StringList>> cases = {
+      {{"he and iw", StringList{"fil", "tl", "iw", "he"}, StringList{"he"}}, StringList{"iw"}},
+      {{"mo and ro", StringList{"en", "ro", "mo", "ro-MD"}, StringList{"mo"}}, StringList{"ro"}},
+      {{"in and id", StringList{"en", "in"}, StringList{"id-ID"}}, StringList{"in"}},
+      {{"still nothing for another language", StringList{"en", "iw"}, StringList{"ar"}}, StringList{}},
+  };
+  for (const auto& [c, expected] : cases) {
+    EXPECT_EQ(TongwellExtensions::matchedLanguagesFromAvailableLanguages(c.available, c.preferred), expected)
+        << c.name;
+  }
+}
+
 TEST(LanguageMatcher, CopiesAndMovesKeepTheList) {
   const LanguageMatcher original(StringList{"en-GB", "fr-FR"});
   LanguageMatcher copy = original;
