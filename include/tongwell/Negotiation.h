@@ -46,12 +46,24 @@ inline constexpr std::size_t kAcceptLanguageMaxRanges = 64;
 TONGWELL_API std::vector<LanguageRange> parseAcceptLanguage(std::string_view header) noexcept;
 
 /// How closely the negotiated language matches the preference it serves,
-/// closest first. Languages are compared after likely-subtag expansion.
+/// closest first. Languages are compared after likely-subtag expansion, and
+/// a deprecated or macrolanguage code counts as its replacement (iw as he,
+/// tl as fil, mo as ro, sh as sr-Latn, cmn as zh).
+///
+/// Related covers exactly the pairs of different languages that CLDR's
+/// language-matching data, as ICU 72's matcher reads it with its default
+/// threshold, lets one serve the other: among them Norwegian Bokmål,
+/// Nynorsk and Norwegian for each other, Danish read by Norwegians, Swiss
+/// German (gsw) served by German, Catalan and Galician by Spanish, Breton by
+/// French, Afrikaans by Dutch, Czech and Slovak by each other, Ukrainian by
+/// Russian, and many languages of a region by its lingua franca (Zulu by
+/// English, Sanskrit by Hindi); Bosnian, Croatian and Serbian are not among
+/// them. NegotiationOptions::minimum = MatchKind::Script refuses them all.
 enum class MatchKind {
-  Exact,    ///< the same language, script and region (en-US served by en)
+  Exact,    ///< the same language, script and region (en-US served by en, tl by fil)
   Region,   ///< the same language and script, another region (fr-CH served by fr)
   Script,   ///< the same language, another script
-  Related,  ///< a language the matcher treats as the same (nb served by no)
+  Related,  ///< another language that the matcher lets serve (nb served by nn, gsw by de)
   Default,  ///< no preference served: the default language
 };
 
@@ -92,8 +104,11 @@ struct Negotiation {
 /// preferred first, on the same matcher as
 /// TongwellExtensions::matchedLanguagesFromAvailableLanguages: the first
 /// preference that some available language serves at least as closely as
-/// `options.minimum` decides. A "*" preference reached before any match takes
-/// the default. Unreadable preferences and available entries are passed over.
+/// `options.minimum` decides. Negotiation serves more than that list, which
+/// keeps only the same language: a Related language, and a private-use tag
+/// ("x-bork") by an entry written the same way. A "*" preference reached
+/// before any match takes the default. Unreadable preferences and available
+/// entries are passed over.
 /// The list is prepared for matching at its first use and kept by its content
 /// for the calls that hand it again (up to 2,048 entries over all kept lists);
 /// LanguageMatcher keeps a list of any length. The empty Negotiation when
@@ -103,7 +118,10 @@ TONGWELL_API Negotiation negotiateLanguage(std::span<const std::string> availabl
                                            const NegotiationOptions& options = {}) noexcept;
 
 /// negotiateLanguage with the preferences of an Accept-Language header, read
-/// by parseAcceptLanguage. The empty Negotiation when memory runs out.
+/// by parseAcceptLanguage. The wildcard stands for the languages that no
+/// other range names: among ranges of one weight it is tried last ("*, en"
+/// is served by en when en is available). The empty Negotiation when memory
+/// runs out.
 TONGWELL_API Negotiation negotiateLanguage(std::span<const std::string> available,
                                            std::string_view acceptLanguage,
                                            const NegotiationOptions& options = {}) noexcept;

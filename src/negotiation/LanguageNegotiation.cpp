@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "languages/LanguageMatching.h"
+#include "platform/Ascii.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -60,17 +61,60 @@ struct Candidates {
   }
 };
 
+// Identifiers compared as BCP 47 compares them: without regard to case or
+// to the separator.
+bool sameTag(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto folded = [](char c) {
+      return c == '_' ? '-' : platform::ascii::toLower(static_cast<unsigned char>(c));
+    };
+    if (folded(a[i]) != folded(b[i])) return false;
+  }
+  return true;
+}
+
+// Whether the tag is private use as a whole ("x-bork"): subtags of one to
+// eight letters or digits after "x".
+bool isPrivateUseTag(std::string_view tag) {
+  if (tag.size() < 3 || platform::ascii::toLower(static_cast<unsigned char>(tag[0])) != 'x' ||
+      (tag[1] != '-' && tag[1] != '_'))
+    return false;
+  size_t length = 0;
+  for (const char c : tag.substr(2)) {
+    if (c == '-' || c == '_') {
+      if (length == 0) return false;
+      length = 0;
+    } else if (!platform::ascii::isAlnum(static_cast<unsigned char>(c)) || ++length > 8) {
+      return false;
+    }
+  }
+  return length > 0;
+}
+
+// An available entry written as the preference is: how a private-use tag,
+// which the matcher cannot read, matches itself.
+std::optional<Negotiation> servedAsWritten(const Candidates& candidates, const std::string& preference,
+                                           size_t index) {
+  if (!isPrivateUseTag(preference)) return std::nullopt;
+  for (const std::string& entry : candidates.available) {
+    if (sameTag(entry, preference)) return Negotiation{entry, preference, index, MatchKind::Exact};
+  }
+  return std::nullopt;
+}
+
 // The negotiation for one preference; absent when it is not served closely
-// enough.
+// enough. Whatever the matcher accepts within its threshold serves: a
+// language its data lets stand for another (gsw served by de, da by nb)
+// is a related match.
 std::optional<Negotiation> served(const Candidates& candidates, const std::string& preference, size_t index,
                                   const NegotiationOptions& options) {
   std::optional<icu::Locale> parsed;
   const icu::Locale* desired = platform::readableLocale(preference, parsed);
-  if (desired == nullptr) return std::nullopt;
+  if (desired == nullptr) return servedAsWritten(candidates, preference, index);
   const std::optional<size_t> position = candidates.engine.bestPosition(*desired);
   if (!position || !candidates.isAvailable(*position)) return std::nullopt;
   const std::string_view match = candidates.at(*position);
-  if (!internal::servesPreference(preference, match)) return std::nullopt;
   const MatchKind kind = matchKind(candidates.engine.closeness(*desired, *position));
   if (kind > options.minimum) return std::nullopt;
   return Negotiation{std::string(match), preference, index, kind};
@@ -96,10 +140,18 @@ Negotiation internal::negotiatedOver(const platform::MatcherEngine& engine,
   return defaultNegotiation(candidates.available, options);
 }
 
+// The ranges in weight order; among ranges of one weight the wildcard comes
+// last, as it stands for the languages that no other range names.
 std::vector<std::string> internal::headerPreferences(std::string_view acceptLanguage) {
+  std::vector<LanguageRange> ranges = parseAcceptLanguage(acceptLanguage);
+  std::stable_partition(ranges.begin(), ranges.end(), [&](const LanguageRange& range) {
+    return range.range != kWildcard ||
+           std::none_of(ranges.begin(), ranges.end(), [&](const LanguageRange& other) {
+             return other.range != kWildcard && other.weight == range.weight;
+           });
+  });
   std::vector<std::string> preferred;
-  for (LanguageRange& range : parseAcceptLanguage(acceptLanguage))
-    preferred.push_back(std::move(range.range));
+  for (LanguageRange& range : ranges) preferred.push_back(std::move(range.range));
   return preferred;
 }
 

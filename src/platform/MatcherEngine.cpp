@@ -130,6 +130,13 @@ MatcherEngine::MatcherEngine(const EntryList& list) : entryCount_(list.size()) {
   matcher_ = buildMatcher(locales_);
 }
 
+icu::Locale MatcherEngine::canonicalForm(const icu::Locale& locale) {
+  icu::Locale canonical(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  canonical.canonicalize(status);
+  return U_FAILURE(status) ? locale : canonical;
+}
+
 MatcherEngine::LikelyForm MatcherEngine::likelyForm(const icu::Locale& locale) {
   icu::Locale expanded(locale);
   UErrorCode status = U_ZERO_ERROR;
@@ -200,9 +207,16 @@ std::optional<std::pair<size_t, std::vector<size_t>>> MatcherEngine::firstServed
 MatchCloseness MatcherEngine::closeness(const icu::Locale& desired, size_t position) const {
   const std::optional<size_t> index = indexOf(position);
   if (!index) return MatchCloseness::kLanguage;
-  const LikelyForm wanted = likelyForm(desired);
-  const LikelyForm& given = likely_[*index];
-  if (wanted.language != given.language) return MatchCloseness::kLanguage;
+  LikelyForm wanted = likelyForm(desired);
+  LikelyForm given = likely_[*index];
+  if (wanted.language != given.language) {
+    // A deprecated or macrolanguage code and its replacement (iw and he, tl
+    // and fil, sh and sr-Latn, cmn and zh) are one language: compared again
+    // in canonical form, which only a match across two codes pays for.
+    wanted = likelyForm(canonicalForm(desired));
+    given = likelyForm(canonicalForm(*locales_[*index]));
+    if (wanted.language != given.language) return MatchCloseness::kLanguage;
+  }
   if (wanted.script != given.script) return MatchCloseness::kScript;
   if (wanted.region != given.region || wanted.variant != given.variant) return MatchCloseness::kRegion;
   return MatchCloseness::kExact;

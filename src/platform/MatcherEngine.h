@@ -101,6 +101,10 @@ class MatcherEngine {
     std::string variant;
   };
 
+  // The locale with its aliases replaced (iw -> he); the locale itself when ICU cannot.
+
+  static icu::Locale canonicalForm(const icu::Locale& locale);
+
   static LikelyForm likelyForm(const icu::Locale& locale);
   std::optional<size_t> positionOf(int32_t index) const;
   std::optional<size_t> indexOf(size_t position) const;

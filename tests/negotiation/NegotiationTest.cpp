@@ -28,8 +28,13 @@ TEST_P(NegotiateLanguageTest, ServesTheFirstServedPreference) {
                                      << matchKindName(negotiation.kind);
   // A kept matcher over the list negotiates alike.
   EXPECT_EQ(LanguageMatcher(c.available).negotiate(c.preferred, c.options), c.expected) << c.what;
-  // Whatever a preference is served by, the list of matched languages names it first.
-  if (negotiation.kind != MatchKind::Default && c.options.minimum == MatchKind::Related) {
+  // Whatever a preference is served by in the same language, the list of
+  // matched languages names it first. Negotiation also serves related
+  // languages and private-use tags, which the list leaves out.
+  const bool privateUse = negotiation.preference && (negotiation.preference->rfind("x-", 0) == 0 ||
+                                                     negotiation.preference->rfind("X-", 0) == 0);
+  if (negotiation.kind != MatchKind::Default && negotiation.kind != MatchKind::Related && !privateUse &&
+      c.options.minimum == MatchKind::Related) {
     const StringList matched = TongwellExtensions::matchedLanguagesFromAvailableLanguages(
         c.available,
         StringList(c.preferred.begin() + static_cast<long>(*negotiation.preferenceIndex), c.preferred.end()));
@@ -43,6 +48,45 @@ const NegotiationOptions kDefaultEnglish{"en"};
 INSTANTIATE_TEST_SUITE_P(
     Cases, NegotiateLanguageTest,
     ::testing::Values(
+        // Codes the matcher treats as one language, and languages its data
+        // lets serve another.
+        NegotiationCase{"a deprecated code serves its replacement",
+                        {"zh-CN", "zh-TW", "iw"},
+                        {"he-IT"},
+                        {},
+                        {"iw", "he-IT", 0, MatchKind::Region}},
+        NegotiationCase{"a legacy code is its replacement",
+                        {"en", "fil", "ro", "nn"},
+                        {"tl"},
+                        {},
+                        {"fil", "tl", 0, MatchKind::Exact}},
+        NegotiationCase{"a macrolanguage code is its language",
+                        {"nl", "zh", "en-GB", "no"},
+                        {"cmn", "en-US"},
+                        {},
+                        {"zh", "cmn", 0, MatchKind::Exact}},
+        NegotiationCase{"sh is Serbian in Latin",
+                        {"sr-Cyrl", "sr-Latn", "ro", "ro-MD"},
+                        {"sh"},
+                        {},
+                        {"sr-Latn", "sh", 0, MatchKind::Exact}},
+        NegotiationCase{"Swiss German readers read German",
+                        {"de"},
+                        {"gsw"},
+                        kDefaultEnglish,
+                        {"de", "gsw", 0, MatchKind::Related}},
+        NegotiationCase{
+            "Nynorsk serves Bokmal", {"en", "nn"}, {"nb"}, {}, {"nn", "nb", 0, MatchKind::Related}},
+        NegotiationCase{"a related language is refused below the minimum",
+                        {"en", "nb"},
+                        {"nn"},
+                        NegotiationOptions{"", MatchKind::Region},
+                        {"en", std::nullopt, std::nullopt, MatchKind::Default}},
+        NegotiationCase{"a private-use tag matches itself",
+                        {"fr", "x-bork", "en-Latn-US"},
+                        {"X-Bork"},
+                        {},
+                        {"x-bork", "X-Bork", 0, MatchKind::Exact}},
         NegotiationCase{"a region served by its language",
                         {"en", "fr", "de-DE"},
                         {"fr-CH", "fr", "en"},
@@ -151,6 +195,12 @@ TEST(NegotiateAcceptLanguageTest, ReadsTheHeaderInWeightOrder) {
   EXPECT_EQ(negotiateLanguage(available, "ja, *;q=0.5", {"fr"}),
             (Negotiation{"fr", "*", 1, MatchKind::Default}));
   EXPECT_EQ(negotiateLanguage(available, "\xff\xfe;;,"), (Negotiation{"en", {}, {}, MatchKind::Default}));
+  // The wildcard stands for the languages no other range names: a named
+  // range of the same weight is tried first, a weightier wildcard still wins.
+  const std::vector<std::string> spanishEnglish{"es", "en"};
+  EXPECT_EQ(negotiateLanguage(spanishEnglish, "*, en"), (Negotiation{"en", "en", 0, MatchKind::Exact}));
+  EXPECT_EQ(negotiateLanguage(spanishEnglish, "*, en;q=0.5"),
+            (Negotiation{"es", "*", 0, MatchKind::Default}));
 }
 
 TEST(NegotiateAcceptLanguageTest, AKeptMatcherReadsTheHeaderAlike) {
