@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The cost of the C interface over the C++ call it wraps: converting the
 // arguments, copying the answer into malloc'd memory and releasing it. Each
 // BM_C* is paired with its C++ call as the baseline.

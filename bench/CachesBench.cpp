@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // What the process-wide kept state saves. Each table, converter and cache that
 // the library builds once is read here as the library reads it
 // (BM_Caches_<State>), beside the ICU work a caller without it would do on

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Carousel ranking and rebuilds with 10, 100 and 1,000 items, half of which
 // share their language with another item, and at scale (to 100,000 items) in
 // 10 shared languages or all distinct and unserved; the cost per item is what

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The first call of an operation in a fresh process, beside ICU's own first
 // call for the same work. Each iteration forks a child that has touched
 // neither the library nor ICU; the child times its one call and reports the

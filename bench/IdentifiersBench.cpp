@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Supported languages, exemplars, normalization, the likely-subtag transforms
 // and minimized language lists, each beside a plain search of the same table
 // or the ICU calls that it must make.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // System and device languages, localized strings in the device language,
 // language matching (with its scaling over the size of the available list)
 // and related languages. Matching sits beside one

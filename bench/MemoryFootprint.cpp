@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Calls every operation of the library once and fills every cache of the
 // library to its bound, then ends the process without running static
 // destructors, so that heaptrack reports what the library and ICU still hold

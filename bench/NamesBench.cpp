@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Language and region display names, each beside the ICU calls that the
 // library makes for it: one uldn_openForContext, the name (for regions the
 // preflight and the fill), one uldn_close and the UTF-8 form of the name.

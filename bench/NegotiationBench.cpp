@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Accept-Language parsing and language negotiation. The parser sits beside
 // ICU's own reading of the header (uloc_acceptLanguageFromHTTP, which also
 // picks an available locale), on a browser's header and on two hostile

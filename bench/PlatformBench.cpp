@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The platform queries that the operations make on every call, each beside
 // the least that its answer needs: a stat of the preference file for a stored
 // value (a query that sees changes at once cannot do less), ICU's

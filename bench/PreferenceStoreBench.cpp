@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // One stored list read from the user's preference file, as every operation
 // that consults the stored languages does on each call, for a file of the
 // usual size and one of 64 KiB. The baseline is what a caller who wants

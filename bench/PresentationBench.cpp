@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Numbering systems, the day-period position, language abbreviations (with a
 // list of 1,000 languages) and spoken languages. The numbering-system and
 // day-period operations sit beside the ICU calls that they make; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Region languages, the region catalogue and country-code top-level domains,
 // each beside the platform queries or ICU calls that the library makes for it.
 #include <benchmark/benchmark.h>

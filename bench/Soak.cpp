@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The soak run of scripts/soak: one operation called 10^6 times (or the
 // count given), each call with an input no earlier call had, printing the
 // process's resident memory after a warm-up and at the end. Memory that

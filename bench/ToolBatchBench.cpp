@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The tool's batch mode: what one request costs inside one process (parsing
 // the line and the command line, calling the library, writing the JSON),
 // beside the library calls alone; and a whole batch of 10,000 requests in

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 # The API reference, when Doxygen is there: cmake --build build --target tongwell_docs
 # writes it to build/docs/html (warnings are errors).
 find_program(TONGWELL_DOXYGEN doxygen)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 # Installation, in the components that the Debian packages split it into:
 #   Runtime      the shared library with its SONAME link
 #   Development  the public headers, the SONAME-less link, a CMake package

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 # Debian packages, one per install component, made by cpack from a build
 # configured for the system prefix:
 #   cmake -S . -B build -DCMAKE_INSTALL_PREFIX=/usr && cmake --build build

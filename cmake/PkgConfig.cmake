@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 # tongwell_pkg_config_file(OUTPUT LIBDIR INCLUDEDIR): writes tongwell.pc for a
 # library directory and include directory relative to the install prefix
 # (lib, lib64, lib/x86_64-linux-gnu, ...) or absolute. The prefix is found

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 # tongwell_resource_bundle(SOURCE_DIR OUTPUT_DIR OUTPUTS_VAR): compiles every
 # SOURCE_DIR/*.txt with genrb into OUTPUT_DIR/<name>.res at build time and
 # appends the .res files to the list OUTPUTS_VAR, for a custom target to

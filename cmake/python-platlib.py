@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 """Prints the directory, relative to an install prefix, where this interpreter
 looks for packages installed under that prefix:
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Shared helpers of the fuzz targets: the decoding of an input into
 // strings, lists and small integers, a check that aborts (so that libFuzzer
 // records the input) when a documented property does not hold, and a

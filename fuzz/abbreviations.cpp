@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Language abbreviations of a list decoded from the input, one language a
 // line; the first byte's low bit minimizes the variants. The answer has one
 // abbreviation per language, and minimizing only ever shortens an entry to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Accept-Language headers taken as they come: the parsed ranges keep the
 // documented bounds and order, and negotiating with the header serves an
 // available language or the default. The first byte's low bit also

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The tool's batch mode on arbitrary request lines: each line of the input is
 // one request, read as a command line or a JSON array of arguments. Every
 // line must get one JSON value that prints without failing, and a request

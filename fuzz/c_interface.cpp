@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The C interface with arbitrary bytes: every line of the input is a C
 // string argument (no NUL inside, any other byte), the first byte selects
 // the integer codes. Each result is released, so a leak is a finding.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // A carousel driven by operations decoded from the input, one a line: the
 // line's first byte names the operation, the rest is its argument.
 //

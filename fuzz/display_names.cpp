@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Language and region display names with every argument from the input:
 // lines for the language, the display language and the region ("(absent)"
 // for an absent one). The first byte selects the context (bits 0-2, -1 to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Identifier operations on arbitrary text: normalization, exemplars, locale
 // values and the platform's identifier services beneath them, likely
 // subtags, base languages, scripts, region replacement and equivalence.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Language matching on lists decoded from the input: the available list,
 // a line "--", then the preferred list (absent without that line). The first
 // byte's low bit makes the available list absent; its next two bits add the

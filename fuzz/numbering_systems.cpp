@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Numbering systems and their samples for locales made from the input: the
 // first line is the locale identifier, the second a numbering-system name
 // ("(absent)" for none), which also goes into the identifier's "numbers"

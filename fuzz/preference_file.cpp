@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The JSON preference store on arbitrary file contents: the input is written
 // as both the user's and the host's preferences.json, then every key is read
 // through the store and through the platform operations built on it. A

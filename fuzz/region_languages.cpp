@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Region languages with the region and the subdivision from the input: the
 // first line is the region, the second the subdivision ("(absent)" or no
 // second line for none). The first byte selects the threshold (bits 0-2,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Resource bundles on arbitrary file contents: the input becomes one .res
 // file (which one follows from its length) of an otherwise sound bundle,
 // which the bundle operations then read. A file that fails the structural

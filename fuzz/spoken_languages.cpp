@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Spoken languages of a list decoded from the input, one language a line;
 // the first byte's low bit adds the languages of the regions that the
 // languages name.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Country-code top-level domains of locales made from the input: the first
 // line as a locale identifier, and as a region under "und". In ASCII form a
 // list has as many labels as in Unicode form: a label that cannot be

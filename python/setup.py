@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 """The extension module tongwell._native, compiled from src/*.cpp against the
 installed library that pkg-config finds (set PKG_CONFIG_PATH for a prefix of
 your own). The package's version is the library's. $CMAKE_BUILD_PARALLEL_LEVEL

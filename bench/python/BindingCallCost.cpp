@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The C++ side of the Python binding's benchmark: the calls that
 // binding_overhead.py times from Python, made through libtongwell.so on the
 // same inputs (inputs.json, the program's first argument), so that the

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 """What the Python binding adds to a C++ call, and Babel beside it.
 
 Times, in one run and on the inputs of inputs.json:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Support shared by the benchmark programs.
 //
 // Every operation benchmark BM_<Operation> sits beside BM_<Operation>_Baseline,

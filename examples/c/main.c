@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 /* A C program using the library: each line is a call and its answer, in the
    form the other consumers (Go, Rust) print too, so that a test can compare
    all of them with the C++ API's answers. */

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // A small program that links the installed library and calls a few of its
 // operations. Build it with examples/consumer/CMakeLists.txt, or by hand:
 //   c++ -std=c++20 main.cpp $(pkg-config --cflags --libs tongwell)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // A Go program using the library through cgo: the same calls and lines as
 // the C consumer (examples/c/main.c).
 package main

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 /// @file
 /// A resource bundle: a directory of compiled ICU resource files (.res) with
 /// its res_index, one file per localization.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 /// @file
 /// The integer codes that operations take and return: region-language
 /// thresholds and filters, day-period positions, display-name contexts and

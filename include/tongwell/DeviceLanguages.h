@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 /// @file
 /// What the device offers: the user's stored language list, the languages in
 /// which the platform is localized, and the languages that have keyboards.

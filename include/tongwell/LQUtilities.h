@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 /// @file
 /// The library's exported language constants and its resource bundle.
 #ifndef TONGWELL_LQUTILITIES_H_

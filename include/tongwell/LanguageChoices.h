@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 /// @file
 /// Names for a picker: the entries of a language menu in a display
 /// language's own order, a search of languages by code or name, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 /// @file
 /// Language and locale identifiers: the form the library's tables use as
 /// keys, likely-subtag expansion and minimization, and parent locales.

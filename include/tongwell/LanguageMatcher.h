@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 /// @file
 /// A matcher kept over one list of available languages, for callers that
 /// match many preference lists against the same available list: the list of

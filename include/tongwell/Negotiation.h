@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 /// @file
 /// Language negotiation for servers and applications: reading an
 /// Accept-Language header, choosing the one available language to serve with

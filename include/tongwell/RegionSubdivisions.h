@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 /// @file
 /// The subdivisions of a region that have languages of their own, whose
 /// codes TongwellExtensions::languagesForRegion takes as its subdivision.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 /// @file
 /// The class-level and locale-level operations of the library.
 ///

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 /// @file
 /// The library's version symbols, with C linkage, and the version macros of
 /// the headers (tongwell/VersionMacros.h) for checks at compile time.

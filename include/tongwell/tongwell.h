@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 /// @file
 /// The umbrella header: everything the library offers.
 #ifndef TONGWELL_TONGWELL_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Carousel items and carousels. A Python subclass of LQLanguageCarousel may
 // override ranked_items_from_items, ranked_items and guessed_region; the
 // carousel's queue is then built with them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Locale with its locale-level operations, Bundle, LQUtilities, the backstop
 // constants and the version.
 #include <pybind11/operators.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // LanguageMatcher: an available list prepared once for many preference lists
 // and many negotiations.
 #include <tongwell/LanguageMatcher.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Language and region display names without a receiver locale.
 #include <tongwell/TongwellExtensions.h>
 

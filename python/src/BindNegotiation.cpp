@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Language negotiation and language pickers: Accept-Language parsing, the
 // negotiated language with its explanation, fallback chains, the user's
 // languages, picker entries and language search. Results are immutable.

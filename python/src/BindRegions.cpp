@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Region languages, the region catalogue and region containment.
 #include <tongwell/TongwellExtensions.h>
 

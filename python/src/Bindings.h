@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The parts of the module, each adding its names to it.
 #ifndef TONGWELL_PYTHON_BINDINGS_H_
 #define TONGWELL_PYTHON_BINDINGS_H_

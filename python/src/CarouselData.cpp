@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Carousel item data held by Python objects. Duplicate merging compares two
 // values with Python's ==, and an item's description shows the value's str().
 #include "CarouselData.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The payload of a carousel item as Python sees it: None, a str, an int or
 // any other Python object.
 #ifndef TONGWELL_PYTHON_CAROUSELDATA_H_

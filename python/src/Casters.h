@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Conversions between Python values and the library's value types.
 //
 // Text arguments accept a Python str only (bytes and other objects raise

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The integer codes as enum.IntEnum classes: members compare equal to the
 // numbers the library takes, every int is still accepted where the library
 // accepts any value, and so is the label the tool gives a member.

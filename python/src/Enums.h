@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The library's integer codes as Python enum.IntEnum classes.
 #ifndef TONGWELL_PYTHON_ENUMS_H_
 #define TONGWELL_PYTHON_ENUMS_H_

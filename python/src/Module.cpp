@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The tongwell._native extension module; the tongwell package re-exports it.
 #include <pybind11/pybind11.h>
 

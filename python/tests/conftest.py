@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 """Shared set-up of the Python tests: a fixed user, and the built tool.
 
 Both the module and the tool read the user's settings from the environment

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 """The module and the tool give the same answer for the same input.
 
 Each row: an id, the Python call, and the tool's arguments for the same

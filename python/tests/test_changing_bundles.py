@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 """A bundle whose files change under the process that reads them: every answer
 is the old string, the new one or None, never a crash."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 """Negotiation and language pickers: the module against the tool, and the
 results as immutable values."""
 

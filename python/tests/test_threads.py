@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 """Threads calling the module at once get the answers one thread gets."""
 
 from concurrent.futures import ThreadPoolExecutor

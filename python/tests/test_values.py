@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 """How Python values cross into the library and back: wrong types raise
 TypeError, absent is None, sets are frozensets, codes are IntEnums."""
 

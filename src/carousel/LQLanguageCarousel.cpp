@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The carousel's queue: building it from the items and handing it out.
 #include "tongwell/LQLanguageCarousel.h"
 

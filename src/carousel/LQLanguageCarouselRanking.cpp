@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The ranking of carousel items by language. It keeps no state: each call
 // asks the platform's matcher pass after pass which of the remaining
 // identifiers best serve one fixed preference list, until none serves any.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The duplicate merge of the carousel's queue building.
 #ifndef TONGWELL_CAROUSEL_MERGEDDUPLICATES_H_
 #define TONGWELL_CAROUSEL_MERGEDDUPLICATES_H_

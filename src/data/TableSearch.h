@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Helpers shared by the compiled-in tables: an ordering check for
 // static_assert and a binary search by key.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Conversions between the C interface's values and the library's: C strings
 // and lists in, malloc'd strings and tw_strings out. Nothing here throws:
 // an allocation failure gives the empty value the header documents.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The device's lists of the public API, forwarding to the languages and
 // regions layers.
 #include "tongwell/DeviceLanguages.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The language names of the public API, forwarding to the names layer.
 #include "tongwell/DisplayNames.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The boundary of a public operation, which never throws: an exception from
 // below, which only an allocation failure can raise, becomes the operation's
 // empty value.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The backstop constants and the library's own bundle.
 #include "tongwell/LQUtilities.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The identifier operations of the public API, forwarding to the identifiers
 // layer. A present argument always has an answer there, so the absent case
 // of the internal operations never reaches the caller.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The subdivision list of the public API, forwarding to the regions layer,
 // whose table keys are upper case.
 #include "tongwell/RegionSubdivisions.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The public class-level and locale-level operations. Each member forwards to
 // the internal operation of the layer that owns it, so the layers below never
 // depend on this facade.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The C interface: each function converts its arguments, calls the C++
 // operation it names and copies the answer into memory the caller releases.
 // Every body runs inside `guarded`, so that no exception crosses into C.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Base languages, likely scripts, region replacement and locale equivalence,
 // all built on likely-subtag expansion.
 #ifndef TONGWELL_IDENTIFIERS_IDENTIFIERTRANSFORMS_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Normalization of language identifiers to the form that the library's
 // tables use as keys, and the supported-language table behind it.
 #ifndef TONGWELL_IDENTIFIERS_NORMALIZATION_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The languages the library supports and their exemplar strings.
 #ifndef TONGWELL_IDENTIFIERS_SUPPORTEDLANGUAGES_H_
 #define TONGWELL_IDENTIFIERS_SUPPORTEDLANGUAGES_H_

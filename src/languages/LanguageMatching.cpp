@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Which available languages serve a list of preferred languages. The
 // platform's matcher picks the best candidate for each preferred language;
 // its pick counts only when it shares the language (as written, or after

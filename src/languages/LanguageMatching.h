@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Which available languages serve preferred languages: the candidate the
 // platform's matcher picks for a preference, counted only when the two share
 // their language or a parent relation links them. Every operation that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Strings of a bundle in the user's global language rather than the running
 // program's own.
 #ifndef TONGWELL_LANGUAGES_LOCALIZEDSTRINGS_H_

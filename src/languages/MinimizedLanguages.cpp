@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Reduction of a user's language list to a short list drawn from the
 // MinimizedLanguages vocabulary: the user's best entry, the best entry of the
 // device language that serves the user, and their base languages.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Reduction of a user's language list to a short list drawn from the
 // MinimizedLanguages vocabulary, beside the device's language.
 #ifndef TONGWELL_LANGUAGES_MINIMIZEDLANGUAGES_H_

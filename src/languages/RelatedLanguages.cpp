@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Related languages: the romanized forms of several Indic languages and
 // Urdu, and Cantonese for Chinese as used in Hong Kong and Macao.
 #include "data/RelatedLanguages.h"

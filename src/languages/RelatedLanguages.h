@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Languages that speakers of a language commonly also read.
 #ifndef TONGWELL_LANGUAGES_RELATEDLANGUAGES_H_
 #define TONGWELL_LANGUAGES_RELATEDLANGUAGES_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The user's, the system's and the device's language lists. The system and
 // device lists are computed once per process: function-local statics make
 // every other thread that makes the first call wait for the one computing it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The user's global language list and the languages in which the platform
 // itself is localized.
 #ifndef TONGWELL_LANGUAGES_SYSTEMLANGUAGES_H_

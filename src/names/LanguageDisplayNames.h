@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Language display names: the library's override tables first (the Marigold
 // edition's, on devices that report the "marigold" capability, then the
 // general one), then ICU's locale display names with a capitalization and a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The one source of the names the library and the tool show: languages,
 // regions, scripts and subdivisions, each named in one display language with
 // one capitalization, one length and one style.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Region display names: the names engine's Standard region names (ICU's) in a display language,
 // with a capitalization context and a full or short length. There is no
 // override table. The region code reaches ICU exactly as the caller wrote it

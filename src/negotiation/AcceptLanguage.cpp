@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Reading Accept-Language headers. Real headers are sloppy, so the reader is
 // lenient about spacing, case, separators and weights; it is also bounded,
 // reading a fixed prefix of the header and keeping a fixed number of ranges,

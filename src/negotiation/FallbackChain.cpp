@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The catalogue fallback chain: an identifier, then its parents as CLDR and
 // truncation give them, kept within the identifier's script. Truncation
 // alone would take zh-HK (Traditional Chinese) to zh (Simplified), so a

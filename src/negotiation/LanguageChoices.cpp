@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The entries of a language picker: the names engine's Picker names, made
 // unique within the list, in the order of the display language's collator.
 #include "tongwell/LanguageChoices.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The other ISO 639 codes of a language: its three-letter code and the
 // bibliographic and other three-letter codes that ICU's alias data replaces
 // with it ("de" -> "deu", "ger").

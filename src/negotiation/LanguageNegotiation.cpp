@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Choosing the one language to serve. The matcher engine decides what serves
 // a preference, exactly as for the list of matched languages, and how
 // closely, from the same match; this file adds the walk through the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Negotiating the one language to serve over a matcher engine: what the free
 // negotiateLanguage functions and LanguageMatcher::negotiate share.
 #ifndef TONGWELL_NEGOTIATION_LANGUAGENEGOTIATION_H_

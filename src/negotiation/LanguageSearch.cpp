@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Finding languages by code or name. Every candidate's codes and names are
 // folded once (case folded, accents removed) and kept: the codes, English
 // names and endonyms for the process, the names in a display language for

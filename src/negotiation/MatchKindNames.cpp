@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The names of the match kinds, as the tool and logs write them.
 #include <array>
 #include <utility>

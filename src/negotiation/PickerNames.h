@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Language names as a picker shows them: the names engine's Picker style
 // (NamesEngine.h) in one display language, for identifiers as callers write
 // them.

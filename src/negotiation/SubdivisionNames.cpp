@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Subdivision names, from the names engine's Standard style: a subdivision
 // is named by its Unicode identifier, the region and the subdivision code
 // run together in lower case ("inka").

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // ASCII character predicates and case mappings.
 //
 // Every function here looks at bytes as ASCII only, whatever the process's

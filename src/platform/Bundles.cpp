@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Resource bundles: directories of genrb-compiled .res files with their
 // res_index, or ICU's own locale data for the empty path.
 #include <sys/stat.h>

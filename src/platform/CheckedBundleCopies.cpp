@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // A package is an ICU common-data block whose table of contents points at
 // each item ("ToCP"): a data header, then the number of items and, sorted by
 // name, a (name, item) pair of pointers for each. Items are named

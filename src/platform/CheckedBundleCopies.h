@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Checked copies of bundle files, handed to ICU from memory.
 //
 // ICU maps each bundle file it opens and keeps reading the mapping, unchecked,

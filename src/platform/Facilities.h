@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // General facilities for the rest of the library. Once-only initialisation
 // and locking use function-local statics, std::call_once and std::mutex
 // directly; what the standard library lacks is here.

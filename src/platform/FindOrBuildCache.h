@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The one cache type of the library: a bounded, thread-safe map from a key to
 // an immutable value that is built on the first miss.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Date patterns and numbers, formatted by ICU for a Locale.
 #include <unicode/udatpg.h>
 #include <unicode/unistr.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // ICU's fill-a-buffer calls in one place. ICU's char* functions write their
 // answer into the caller's buffer and return its length; an answer that does
 // not fit reports U_BUFFER_OVERFLOW_ERROR with the length it needs, and one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Owning handles for ICU's C objects, each closed with its own ICU function.
 #ifndef TONGWELL_PLATFORM_ICUHANDLES_H_
 #define TONGWELL_PLATFORM_ICUHANDLES_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Bringing caller text to ICU: the checks that keep non-invariant bytes away
 // from ICU's char* locale functions, and the parse of an identifier in either
 // separator form into ICU's underscore form.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The one rule for which caller text may reach ICU's char* API.
 //
 // ICU's char* locale functions trust their input: they expect invariant

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The process's matcher engines, kept by the content of the list each was
 // built over, so that a caller who matches against the same list again
 // pays only for finding it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // A language identifier parsed once: ICU's locale for it, from which its
 // subtags and hyphen form are read as written (nothing is inferred). Code
 // that needs a subtag reads it from this value instead of parsing the text

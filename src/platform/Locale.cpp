@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // tongwell::Locale: the subtags are read from ICU's parse of the identifier as
 // written; likely subtags are never added.
 #include "tongwell/Locale.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Locale services on ICU: canonical identifiers, components, ICU's code
 // lists, CLDR population shares and parent locales.
 #include <unicode/bytestream.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Untrusted text on its way into the fault log.
 #ifndef TONGWELL_PLATFORM_LOGTEXT_H_
 #define TONGWELL_PLATFORM_LOGTEXT_H_

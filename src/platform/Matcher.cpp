@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Localization matching on icu::LocaleMatcher and CLDR's language-matching
 // data, answered by the engine that matcherFor gives for the list: the
 // process's kept engine (see KeptMatcher.h), so that a caller asking again

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The matcher engine: one list of available identifiers, read once and
 // prepared for matching, answering every question the library asks of a
 // match over that list.

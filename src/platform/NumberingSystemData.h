@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // ICU's numbering-system data for a locale.
 #ifndef TONGWELL_PLATFORM_NUMBERINGSYSTEMDATA_H_
 #define TONGWELL_PLATFORM_NUMBERINGSYSTEMDATA_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The keys of the global preference store and the language that stands in
 // when no source names one.
 #ifndef TONGWELL_PLATFORM_PREFERENCEKEYS_H_

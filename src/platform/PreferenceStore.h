@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The global preference store: one JSON object per level, the user's at
 // $XDG_CONFIG_HOME/tongwell/preferences.json (default ~/.config) and the
 // host's in the first directory of $XDG_CONFIG_DIRS (default /etc/xdg) that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The user's, the system's and the device's languages, and the stored global
 // preferences they fall back on.
 #include <unicode/uloc.h>

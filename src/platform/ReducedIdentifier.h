@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The identifier handed to ICU when it loads locale data. ICU keeps what it
 // loads for every distinct identifier it is given as long as the process
 // lives, so callers that pass distinct variants, private-use subtags or

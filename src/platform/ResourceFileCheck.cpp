@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The layout checked here is the one ICU's resource reader assumes: a data
 // header ("ResB", format 1 to 3), then 32-bit words from the root resource
 // on. A resource is a 4-bit type and a 28-bit offset, in 32-bit words from

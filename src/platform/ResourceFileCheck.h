@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The structural check of compiled resource files (.res) in a bundle
 // directory, made before ICU reads them. ICU trusts its data files and reads
 // every offset in them unchecked, so a truncated or crafted file in a

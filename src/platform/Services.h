@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The platform layer: everything the library asks of its host and of the
 // platform's locale data (ICU, CLDR data through ICU, the JSON preference
 // store, syslog, the kernel's random source).

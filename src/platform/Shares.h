@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The population-share queries of the services in one call each: the count,
 // a buffer of exactly that size, and the fill.
 #ifndef TONGWELL_PLATFORM_SHARES_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // CLDR supplemental data as ICU ships it (the "supplementalData" bundle),
 // read once into immutable process-wide tables: population shares by region,
 // parent locales and the primary scripts of languages.

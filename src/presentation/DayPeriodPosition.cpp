@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The position of the day period in a locale's hour pattern.
 //
 // The pattern comes from the platform's pattern generator for the "j"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Where a locale writes the day period in a time of day.
 #ifndef TONGWELL_PRESENTATION_DAYPERIODPOSITION_H_
 #define TONGWELL_PRESENTATION_DAYPERIODPOSITION_H_

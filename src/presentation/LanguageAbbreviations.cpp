@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Short abbreviations of languages for places with room for a few characters.
 //
 // The table gives most of them; a language without a row borrows its base

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Short abbreviations of languages for places with room for a few characters.
 #ifndef TONGWELL_PRESENTATION_LANGUAGEABBREVIATIONS_H_
 #define TONGWELL_PRESENTATION_LANGUAGEABBREVIATIONS_H_

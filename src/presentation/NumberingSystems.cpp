@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Numbering systems of a locale, read from ICU's numbering-system data.
 //
 // Every operation works on its own copy of the receiver's components; the

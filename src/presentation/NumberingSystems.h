@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The numbering systems of a locale and samples written in them.
 #ifndef TONGWELL_PRESENTATION_NUMBERINGSYSTEMS_H_
 #define TONGWELL_PRESENTATION_NUMBERINGSYSTEMS_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The region catalogue: ICU's regions of one type and the regions that
 // contain a region.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The languages of a region or of one of its subdivisions, before filtering,
 // and the tables behind them.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Spoken languages of written languages, optionally with the languages of
 // the regions they name.
 #ifndef TONGWELL_REGIONS_SPOKENLANGUAGES_H_

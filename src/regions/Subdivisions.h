@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The subdivisions of a region that the region-language table knows.
 #ifndef TONGWELL_REGIONS_SUBDIVISIONS_H_
 #define TONGWELL_REGIONS_SUBDIVISIONS_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The country-code top-level domains of a locale's region, optionally with
 // internationalized labels in their ASCII-compatible ("xn--") form.
 #include "regions/TopLevelDomains.h"

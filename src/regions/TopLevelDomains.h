@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The country-code top-level domains of a locale's region.
 #ifndef TONGWELL_REGIONS_TOPLEVELDOMAINS_H_
 #define TONGWELL_REGIONS_TOPLEVELDOMAINS_H_

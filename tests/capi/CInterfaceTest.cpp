@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The C interface against the C++ API it wraps: the same answers, NULL as
 // absent, absent lists told apart from empty ones, and nothing that crashes
 // or leaks on bad input (the suite also runs under AddressSanitizer with

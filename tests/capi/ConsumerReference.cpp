@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The answers the C, Go and Rust consumers (examples/) must print, from the
 // C++ API: the same calls, the same line format.
 #include <tongwell/tongwell.h>

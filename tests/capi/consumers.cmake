@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 # The consumers of the C interface (examples/): a C program, built here with
 # the strictest C99 flags, a Go program through cgo and a Rust program, each
 # run and compared with the C++ API's answers (ConsumerReference.cpp). Go

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Test support for the carousel: a platform whose language lists, matcher and
 // random source are pinned, and which records what the library asked of it.
 #ifndef TONGWELL_TESTS_CAROUSEL_FAKECAROUSELPLATFORM_H_

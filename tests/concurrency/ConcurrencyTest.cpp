@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Many threads at once: 32 threads make the first calls of every value that
 // the library computes once per process at the same moment, then mix every
 // operation for a few seconds. Built in the normal suite and, through

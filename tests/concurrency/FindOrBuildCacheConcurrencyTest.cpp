@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Many threads missing the same key at the same moment: each may build, but
 // the cache keeps one entry and every thread answers with that one value.
 // Run under ThreadSanitizer by scripts/tsan.

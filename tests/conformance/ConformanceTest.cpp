@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Other projects' published test data for the jobs this library does, run
 // against the library: ICU's locale-matcher cases, CLDR's canonicalization
 // and likely-subtags data, formatjs's matcher fixtures and fluent-langneg's.

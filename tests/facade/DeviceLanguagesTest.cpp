@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The device's lists as a program linked with libtongwell.so reads them.
 #include <gtest/gtest.h>
 #include <tongwell/DeviceLanguages.h>

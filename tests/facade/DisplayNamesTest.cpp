@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Language names at each length, as a program linked with libtongwell.so asks for them.
 #include <gtest/gtest.h>
 #include <tongwell/DisplayNames.h>

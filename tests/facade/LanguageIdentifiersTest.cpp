@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The identifier operations as a program linked with libtongwell.so calls them.
 #include <gtest/gtest.h>
 #include <tongwell/LanguageIdentifiers.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Concurrent first calls on several bundles share one localization cache.
 #include <gtest/gtest.h>
 

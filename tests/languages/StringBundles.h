@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Test support for the localized-string tests: fresh copies of the bundles
 // compiled by the test build, and a platform whose global language list the
 // test sets.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The first calls of the two once-only language lists, made from many
 // threads at once. This program makes no other call that could fill them.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The engines' memo of ICU's names: queries that differ in any part get
 // their own answers, asked again or not, and the memo stays within its
 // bound.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Many threads negotiating and searching at once: the search's tables are
 // made at the first call and its names in a display language are kept for
 // a few display languages, evicted as more are asked for; each thread's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Every name a picker shows is the names engine's Picker-style answer: the
 // entries of languageChoices, their endonyms, and the names findLanguages
 // searches, for every supported language in several display languages.

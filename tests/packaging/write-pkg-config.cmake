@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tongwell developers
+# SPDX-License-Identifier: Apache-2.0
+
 # cmake -DOUTPUT=FILE -DLIBDIR=DIR -DINCLUDEDIR=DIR -DSOURCE_DIR=DIR -P write-pkg-config.cmake:
 # writes tongwell.pc as the install does, for one library directory.
 set(PROJECT_SOURCE_DIR ${SOURCE_DIR})

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Every cached path answers the same whether the real platform is installed
 // or a fake that forwards each question to it: a kept answer never stands in
 // for what the installed platform would say, and a fake's answers take the

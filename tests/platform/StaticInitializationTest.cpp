@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // A host's own global constructors may call the library before any of the
 // library's objects could have been initialized at run time, when both are
 // linked into one program. These globals call operations that reach the

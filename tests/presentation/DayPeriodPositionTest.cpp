@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The day-period position, from fixed patterns and from ICU's pattern generator.
 #include <gtest/gtest.h>
 

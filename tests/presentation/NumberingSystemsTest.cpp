@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Numbering systems against ICU's real numbering-system data.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The process-wide set of available spoken languages. This program holds a
 // single test, so that its calls are the first in the process.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The region catalogue: regions of a language, the supported regions, the
 // exemplar region of a language, continents and containment, against ICU's
 // real region data.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The languages of a region: the table's overrides and removals, India's
 // subdivisions, the share query with its failures, and the two filters.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Spoken languages of written languages, through the real matcher and region data.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Country-code top-level domains of a locale's region, in Unicode and in the
 // ASCII-compatible form of UTS #46.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Allocation failures inside the public operations, which never throw: the
 // test's operator new fails after a given number of allocations, and each
 // operation must return its ordinary answer or its empty value.

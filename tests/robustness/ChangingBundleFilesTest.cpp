@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Bundle files that change under a process that keeps reading them: each
 // answer is the old string, the new one or absent, never a crash, and the new
 // one as soon as the file holds it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Inputs of extreme size: a 1 MiB identifier through every identifier
 // operation, lists of 100,000 languages for matching, and the like. Each
 // operation must answer its documented fallback, or its ordinary result,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // A host may install a default memory resource of its own, even one that
 // refuses every allocation; the library's working memory never comes from it.
 #include <gtest/gtest.h>

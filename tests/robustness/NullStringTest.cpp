@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // A null `const char*` passed for a string argument means absent: every
 // operation answers as for std::nullopt instead of reading the pointer.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Malformed identifiers through every operation that takes one. Text that
 // the platform's rule refuses (spaces, empty subtags, characters outside the
 // tag alphabet, broken keywords) never reaches ICU, so each operation gives

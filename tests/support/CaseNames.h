@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Test support: readable names for the cases of a parameterized test, the
 // same from build to build.
 #ifndef TONGWELL_TESTS_SUPPORT_CASENAMES_H_

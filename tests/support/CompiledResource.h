@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Test support: resource files compiled with genrb on the fly. Header-only,
 // since the path of genrb is given to each test program by the build.
 #ifndef TONGWELL_TESTS_SUPPORT_COMPILEDRESOURCE_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Test support: a platform that answers every question exactly as the real
 // one does, through the services seam.
 #ifndef TONGWELL_TESTS_SUPPORT_PASSTHROUGHSERVICES_H_

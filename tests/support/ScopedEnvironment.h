@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Test support: sets or clears environment variables for the lifetime of a
 // scope and puts back what was there before.
 #ifndef TONGWELL_TESTS_SUPPORT_SCOPEDENVIRONMENT_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Test support: installs a platform replacement for the lifetime of a scope.
 #ifndef TONGWELL_TESTS_SUPPORT_SCOPEDSERVICES_H_
 #define TONGWELL_TESTS_SUPPORT_SCOPEDSERVICES_H_

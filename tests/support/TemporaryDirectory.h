@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Test support: a directory that exists for the lifetime of the object.
 #ifndef TONGWELL_TESTS_SUPPORT_TEMPORARYDIRECTORY_H_
 #define TONGWELL_TESTS_SUPPORT_TEMPORARYDIRECTORY_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Test support: runs the built tongwell tool in a controlled environment.
 #ifndef TONGWELL_TESTS_SUPPORT_TOOL_H_
 #define TONGWELL_TESTS_SUPPORT_TOOL_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Batch mode: one request a line in, one JSON value a line out, in order.
 #include <gtest/gtest.h>
 

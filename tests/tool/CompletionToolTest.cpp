@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Shell completion made from the command table: bash completes commands,
 // options and named values; the zsh script holds every command.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Help that teaches: help COMMAND, suggestions for slips, each command's
 // options with their values and an example whose answer holds, and the
 // manual page made from the same table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // How answers are printed: --pretty, --exit-status, --text escaping, versions,
 // and failed writes.
 #include <gtest/gtest.h>

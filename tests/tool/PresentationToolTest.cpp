@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The presentation commands of the tool, run as a user would run them.
 #include <gtest/gtest.h>
 

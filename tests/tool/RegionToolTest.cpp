@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The region commands of the tool: arguments, named and numeric thresholds
 // and filters, and the JSON they print.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Argument conventions shared by the tool's commands: optional strings,
 // comma-separated lists, region codes, named integers and UTF-8 checks.
 #ifndef TONGWELL_TOOL_ARGUMENTS_H_

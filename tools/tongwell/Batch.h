@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Batch mode: one process answering many requests, one per line.
 #ifndef TONGWELL_TOOL_BATCH_H_
 #define TONGWELL_TOOL_BATCH_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The command registry of the tongwell tool.
 //
 // Each command lives in its own source file and registers itself with a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Ready-made setups for the common command shapes: one identifier in, a
 // value out; a list of identifiers in, a value out; no arguments.
 #ifndef TONGWELL_TOOL_COMMANDHELPERS_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The commands and their options as data, read from the parser of every
 // command, for the manual page and the completion scripts.
 #ifndef TONGWELL_TOOL_COMMANDTABLE_H_

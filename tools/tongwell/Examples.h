@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // One example per command, shown in its help and in the manual page; a test
 // runs each one and compares the answer.
 #ifndef TONGWELL_TOOL_EXAMPLES_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The manual page, generated from the command table ('tongwell help --man').
 #ifndef TONGWELL_TOOL_MANPAGE_H_
 #define TONGWELL_TOOL_MANPAGE_H_

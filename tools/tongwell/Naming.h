@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // --names: a list of codes as {"code": …, "name": …} objects, named in the
 // display language (default: the user's first language).
 #ifndef TONGWELL_TOOL_NAMING_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Conversions from library values to the tool's JSON answers, and the
 // printing of an answer as JSON or as text lines.
 #ifndef TONGWELL_TOOL_OUTPUT_H_

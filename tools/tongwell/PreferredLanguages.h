@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // --preferred and --accept-language: the user's preferences where a command
 // takes them, as a list or as an HTTP Accept-Language value; the user's own
 // languages (environment, then preference files) when both are left out.

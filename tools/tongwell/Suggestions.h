@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // "Did you mean": the known name nearest to a mistyped one.
 #ifndef TONGWELL_TOOL_SUGGESTIONS_H_
 #define TONGWELL_TOOL_SUGGESTIONS_H_

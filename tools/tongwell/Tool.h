@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // One command line of the tool, from its arguments to what it prints: the
 // global options, the choice of the command, help, version and errors of use.
 #ifndef TONGWELL_TOOL_TOOL_H_

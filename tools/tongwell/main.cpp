@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // tongwell: every operation of the library, one command each, answering one
 // JSON value (or text lines with --text); `tongwell batch` answers many.
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 //! A Rust program using the library through its C interface, with its own
 //! declarations and no crates: the same calls and lines as the C consumer
 //! (examples/c/main.c). The build links libtongwell (RUSTFLAGS "-l tongwell").

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The carousel commands: ranking items by language, and handing out a
 // carousel's queue.
 #include <tongwell/LQLanguageCarousel.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Commands for supported languages and identifier normalization.
 #include <tongwell/LanguageIdentifiers.h>
 #include <tongwell/TongwellExtensions.h>

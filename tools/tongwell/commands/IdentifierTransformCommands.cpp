@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Likely subtags, parents, base languages, scripts, region replacement,
 // locale equivalence and minimized language lists.
 #include <tongwell/LanguageIdentifiers.h>

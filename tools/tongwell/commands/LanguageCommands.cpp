@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The user's, device and system languages, language matching and related
 // languages.
 #include <tongwell/DeviceLanguages.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // language-name and region-name: display names of languages and regions.
 #include <tongwell/DisplayNames.h>
 #include <tongwell/TongwellExtensions.h>

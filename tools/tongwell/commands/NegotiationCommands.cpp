@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Language negotiation: Accept-Language headers, the language to serve, the
 // fallback chain of a catalogue and the user's effective languages; and the
 // entries and search of a language picker.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // The overview report: what the library says about a user's setting, for people to read.
 #include <tongwell/LanguageIdentifiers.h>
 #include <tongwell/Negotiation.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Commands for locale presentation data: numbering systems, the day-period
 // position and language abbreviations.
 #include <tongwell/TongwellExtensions.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Region languages, the region catalogue and country-code top-level domains.
 #include <tongwell/DeviceLanguages.h>
 #include <tongwell/RegionSubdivisions.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
 // Commands for spoken languages and for strings in the device language.
 #include <tongwell/TongwellExtensions.h>
 
