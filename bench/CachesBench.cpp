@@ -123,7 +123,7 @@ namespace tongwell::bench {
 namespace {
 
 using platform::BundlePtr;
-using platform::internal::Share;
+using platform::Share;
 
 // ---- Heap held ---------------------------------------------------------------
 
@@ -222,18 +222,18 @@ std::vector<std::pair<std::string, icu::Locale>> buildKnownLocales() {
 
 void BM_Caches_KnownLocale(benchmark::State& state) {
   for (const std::string& identifier : typicalIdentifiers()) {
-    if (platform::internal::knownLocale(identifier) == nullptr) state.SkipWithError("not kept");
+    if (platform::knownLocale(identifier) == nullptr) state.SkipWithError("not kept");
   }
   Cycle identifiers(typicalIdentifiers());
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) benchmark::DoNotOptimize(platform::internal::knownLocale(identifiers.next()));
+  for (auto _ : state) benchmark::DoNotOptimize(platform::knownLocale(identifiers.next()));
   reportHeld(state, "KnownLocale");
 }
 BENCHMARK(BM_Caches_KnownLocale);
 
 void BM_Caches_KnownLocale_Baseline(benchmark::State& state) {
   requireSameAnswers(
-      state, typicalIdentifiers(), [](const std::string& id) { return *platform::internal::knownLocale(id); },
+      state, typicalIdentifiers(), [](const std::string& id) { return *platform::knownLocale(id); },
       parsedLocale);
   Cycle identifiers(typicalIdentifiers());
   AllocationsPerIteration allocations(state);
@@ -376,13 +376,13 @@ const std::vector<std::string>& parentQueries() {
 void BM_Caches_ParentLocale(benchmark::State& state) {
   Cycle identifiers(parentQueries());
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) benchmark::DoNotOptimize(platform::internal::cldrParentLocale(identifiers.next()));
+  for (auto _ : state) benchmark::DoNotOptimize(platform::cldrParentLocale(identifiers.next()));
   reportHeld(state, "ParentLocale");
 }
 BENCHMARK(BM_Caches_ParentLocale);
 
 void BM_Caches_ParentLocale_Baseline(benchmark::State& state) {
-  requireSameAnswers(state, parentQueries(), platform::internal::cldrParentLocale, parentFromIcu);
+  requireSameAnswers(state, parentQueries(), platform::cldrParentLocale, parentFromIcu);
   Cycle identifiers(parentQueries());
   AllocationsPerIteration allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(parentFromIcu(identifiers.next()));
@@ -403,15 +403,14 @@ const std::vector<std::string>& shareLanguages() {
 void BM_Caches_LanguageSharesOfRegion(benchmark::State& state) {
   Cycle regions(shareRegions());
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) benchmark::DoNotOptimize(platform::internal::languageSharesOfRegion(regions.next()));
+  for (auto _ : state) benchmark::DoNotOptimize(platform::languageSharesOfRegion(regions.next()));
   reportHeld(state, "Territories");
 }
 BENCHMARK(BM_Caches_LanguageSharesOfRegion);
 
 void BM_Caches_LanguageSharesOfRegion_Baseline(benchmark::State& state) {
   requireSameAnswers(
-      state, shareRegions(),
-      [](const std::string& r) { return *platform::internal::languageSharesOfRegion(r); },
+      state, shareRegions(), [](const std::string& r) { return *platform::languageSharesOfRegion(r); },
       [](const std::string& r) { return languageSharesFromIcu(r.c_str()); });
   Cycle regions(shareRegions());
   AllocationsPerIteration allocations(state);
@@ -422,14 +421,13 @@ BENCHMARK(BM_Caches_LanguageSharesOfRegion_Baseline);
 void BM_Caches_RegionSharesOfLanguage(benchmark::State& state) {
   Cycle languages(shareLanguages());
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) benchmark::DoNotOptimize(platform::internal::regionSharesOfLanguage(languages.next()));
+  for (auto _ : state) benchmark::DoNotOptimize(platform::regionSharesOfLanguage(languages.next()));
 }
 BENCHMARK(BM_Caches_RegionSharesOfLanguage);
 
 void BM_Caches_RegionSharesOfLanguage_Baseline(benchmark::State& state) {
   requireSameAnswers(
-      state, shareLanguages(),
-      [](const std::string& l) { return *platform::internal::regionSharesOfLanguage(l); },
+      state, shareLanguages(), [](const std::string& l) { return *platform::regionSharesOfLanguage(l); },
       [](const std::string& l) { return regionSharesFromIcu(l.c_str()); });
   Cycle languages(shareLanguages());
   AllocationsPerIteration allocations(state);
@@ -445,13 +443,13 @@ const std::vector<std::string>& scriptLanguages() {
 void BM_Caches_PrimaryScripts(benchmark::State& state) {
   Cycle languages(scriptLanguages());
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) benchmark::DoNotOptimize(&platform::internal::primaryScripts(languages.next()));
+  for (auto _ : state) benchmark::DoNotOptimize(&platform::primaryScripts(languages.next()));
   reportHeld(state, "PrimaryScripts");
 }
 BENCHMARK(BM_Caches_PrimaryScripts);
 
 void BM_Caches_PrimaryScripts_Baseline(benchmark::State& state) {
-  requireSameAnswers(state, scriptLanguages(), platform::internal::primaryScripts,
+  requireSameAnswers(state, scriptLanguages(), platform::primaryScripts,
                      [](const std::string& l) { return primaryScriptsFromIcu(l.c_str()); });
   Cycle languages(scriptLanguages());
   AllocationsPerIteration allocations(state);
@@ -854,15 +852,13 @@ void measureHeldMemory() {
   platform::services();
   measureHeld(
       "KnownLocale", [] { benchmark::DoNotOptimize(buildKnownLocales()); },
-      [] { platform::internal::knownLocale("en"); });
+      [] { platform::knownLocale("en"); });
   measureHeld(
-      "ParentLocale", [] { parentFromIcu("en_AU"); }, [] { platform::internal::cldrParentLocale("en_AU"); });
+      "ParentLocale", [] { parentFromIcu("en_AU"); }, [] { platform::cldrParentLocale("en_AU"); });
   measureHeld(
-      "Territories", [] { regionSharesFromIcu("de"); },
-      [] { platform::internal::languageSharesOfRegion("DE"); });
+      "Territories", [] { regionSharesFromIcu("de"); }, [] { platform::languageSharesOfRegion("DE"); });
   measureHeld(
-      "PrimaryScripts", [] { primaryScriptsFromIcu("en"); },
-      [] { platform::internal::primaryScripts("en"); });
+      "PrimaryScripts", [] { primaryScriptsFromIcu("en"); }, [] { platform::primaryScripts("en"); });
   measureHeld(
       "LikelyScripts", [] { benchmark::DoNotOptimize(buildLikelyScripts()); }, [] { keptLikelyScripts(); });
   measureHeld(

@@ -23,7 +23,7 @@ namespace tongwell::bench {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::internal::PreferenceLevel;
+using platform::PreferenceLevel;
 
 // A user's configuration directory of its own holding a preference file of
 // about `size` bytes.
@@ -58,7 +58,7 @@ void BM_StoredList(benchmark::State& state) {
   const PreferenceFile preferences(static_cast<size_t>(state.range(0)));
   AllocationsPerIteration allocations(state);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(platform::internal::storedList(PreferenceLevel::kUser, "SystemLanguages"));
+    benchmark::DoNotOptimize(platform::storedList(PreferenceLevel::kUser, "SystemLanguages"));
   }
   setTarget(state, Target::kNone);
 }

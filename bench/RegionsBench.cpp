@@ -121,7 +121,7 @@ void BM_LanguagesOfEveryRegion_KeptBaseline(benchmark::State& state) {
   std::map<std::string, std::vector<std::pair<std::string, double>>, std::less<>> kept;
   for (const std::string& region : isoRegionCodes()) {
     auto& languages = kept[region];
-    if (const auto* shares = platform::internal::languageSharesOfRegion(region)) {
+    if (const auto* shares = platform::languageSharesOfRegion(region)) {
       for (const auto& [language, share] : *shares)
         languages.emplace_back(canonicalTag(language.c_str()), share);
     }

@@ -16,7 +16,7 @@
 namespace {
 
 using namespace tongwell;
-using platform::internal::PreferenceLevel;
+using platform::PreferenceLevel;
 
 void writeFile(const std::string& directory, std::string_view contents) {
   std::filesystem::create_directories(directory + "/tongwell");
@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (PreferenceLevel level : {PreferenceLevel::kUser, PreferenceLevel::kHost}) {
     for (const char* key :
          {"FerrowLanguages", "SystemLanguages", "DeviceCapabilities", "DeviceLanguage", ""}) {
-      checkList(platform::internal::storedList(level, key));
-      const std::optional<std::string> value = platform::internal::storedString(level, key);
+      checkList(platform::storedList(level, key));
+      const std::optional<std::string> value = platform::storedString(level, key);
       if (value) TONGWELL_FUZZ_CHECK(value->find('\0') == std::string::npos);
     }
   }

@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fs::path base = fs::path(fuzz::isolateFromMachineSettings()) / "bundles";
   const std::string_view contents = fuzz::asText(data, size);
   const char* replaced = kFiles[size % std::size(kFiles)];
-  const bool sound = platform::internal::checkResourceBytes(contents).sound;
+  const bool sound = platform::checkResourceBytes(contents).sound;
   const bool ownDirectory = sound && fresh < kFreshDirectories;
   const fs::path directory = ownDirectory ? base / std::to_string(fresh++) : base / "shared";
   writeBundle(directory, replaced, contents);

@@ -34,7 +34,9 @@ platform::Components componentsOf(std::string_view identifier) {
 
 }  // namespace
 
-OptionalString internal::baseLanguageFromLanguage(StringArg language) {
+namespace internal {
+
+OptionalString baseLanguageFromLanguage(StringArg language) {
   if (isEmpty(language)) return language ? OptionalString(std::string(*language)) : std::nullopt;
   // A bare language is its own base language, kept exactly as written.
   const std::optional<platform::LanguageTag> tag = platform::LanguageTag::parse(*language);
@@ -47,7 +49,7 @@ OptionalString internal::baseLanguageFromLanguage(StringArg language) {
       platform::services().identifierFromComponents(components));
 }
 
-OptionalString internal::scriptCodeFromLanguage(StringArg language) {
+OptionalString scriptCodeFromLanguage(StringArg language) {
   if (isEmpty(language)) return std::nullopt;
   // The expansion is ICU's own writing, or the argument unchanged when ICU
   // could not expand it; its script is read in place.
@@ -55,7 +57,7 @@ OptionalString internal::scriptCodeFromLanguage(StringArg language) {
   return internal::writtenScriptOfIdentifier(*expanded);
 }
 
-OptionalString internal::languageFromLanguage(StringArg language, StringArg region) {
+OptionalString languageFromLanguage(StringArg language, StringArg region) {
   // Text that cannot be read as an identifier has no language to keep.
   if (isEmpty(language) || isEmpty(region) || !platform::isIcuIdentifier(*language)) {
     return language ? OptionalString(std::string(*language)) : std::nullopt;
@@ -67,9 +69,10 @@ OptionalString internal::languageFromLanguage(StringArg language, StringArg regi
       platform::services().identifierFromComponents(components));
 }
 
-bool internal::isEquivalentTo(const Locale& receiver, const Locale& other) {
+bool isEquivalentTo(const Locale& receiver, const Locale& other) {
   return internal::addLikelySubtagsForLocaleIdentifier(receiver.identifier()) ==
          internal::addLikelySubtagsForLocaleIdentifier(other.identifier());
 }
 
+}  // namespace internal
 }  // namespace tongwell

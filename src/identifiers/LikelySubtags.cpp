@@ -115,8 +115,7 @@ std::string parentLocaleIdentifierForIdentifier(StringArg identifier) {
       platform::services().parentLocaleIdentifier(text.c_str(), buffer, kLikelySubtagsCapacity, &status);
   if (platform::failed(status) || length < 0 || length >= kLikelySubtagsCapacity) return kRoot;
   if (buffer[length] != '\0') return kRoot;
-  const std::string parent =
-      platform::internal::replaceAll(std::string(buffer, static_cast<size_t>(length)), '_', '-');
+  const std::string parent = platform::replaceAll(std::string(buffer, static_cast<size_t>(length)), '_', '-');
   if (parent == text) return kRoot;
   return parent;
 }

@@ -8,7 +8,9 @@
 
 namespace tongwell {
 
-StringSet internal::supportedLanguages() {
+namespace internal {
+
+StringSet supportedLanguages() {
   const auto table = internal::languagesToExemplarStrings();
   StringSet languages;
   languages.reserve(table.size());
@@ -16,7 +18,7 @@ StringSet internal::supportedLanguages() {
   return languages;
 }
 
-OptionalString internal::exemplarForLanguage(StringArg language) {
+OptionalString exemplarForLanguage(StringArg language) {
   if (!language) return std::nullopt;
   if (const auto exemplar = internal::supportedLanguageExemplar(*language)) return std::string(*exemplar);
   // Only the canonical form is tried: no exception table, base language or parent.
@@ -26,4 +28,5 @@ OptionalString internal::exemplarForLanguage(StringArg language) {
   return std::nullopt;
 }
 
+}  // namespace internal
 }  // namespace tongwell

@@ -38,7 +38,9 @@ bool servesLanguage(const std::string& preferredLanguage, const std::string& mat
 
 }  // namespace
 
-bool internal::servesPreference(std::string_view preference, std::string_view match) {
+namespace internal {
+
+bool servesPreference(std::string_view preference, std::string_view match) {
   const std::optional<std::string> preferredLanguage = languageCode(preference);
   const std::optional<std::string> matchedLanguage = languageCode(match);
   if (!preferredLanguage || !matchedLanguage) return false;
@@ -51,14 +53,14 @@ bool internal::servesPreference(std::string_view preference, std::string_view ma
   return preferredCanonical && matchedCanonical && servesLanguage(*preferredCanonical, *matchedCanonical);
 }
 
-StringList internal::matchingCandidates(const StringList& available) {
+StringList matchingCandidates(const StringList& available) {
   StringList candidates{kNoLanguage};
   candidates.insert(candidates.end(), available.begin(), available.end());
   return candidates;
 }
 
-StringList internal::servingChoices(const StringList& preferred,
-                                    const std::vector<std::optional<std::string>>& chosen) {
+StringList servingChoices(const StringList& preferred,
+                          const std::vector<std::optional<std::string>>& chosen) {
   StringList result;
   for (size_t i = 0; i < preferred.size() && i < chosen.size(); ++i) {
     if (!chosen[i] || !internal::servesPreference(preferred[i], *chosen[i])) continue;
@@ -68,11 +70,12 @@ StringList internal::servingChoices(const StringList& preferred,
 }
 
 // The platform answers every preference in one ask.
-StringList internal::matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
-                                                            const OptionalStringList& preferred) {
+StringList matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
+                                                  const OptionalStringList& preferred) {
   if (!preferred || preferred->empty()) return {};
   const StringList candidates = matchingCandidates(available.value_or(StringList{}));
   return servingChoices(*preferred, platform::services().bestLocalizationForEach(candidates, *preferred));
 }
 
+}  // namespace internal
 }  // namespace tongwell

@@ -65,11 +65,14 @@ std::optional<std::string> preferredLocalization(const Bundle& bundle) {
 
 }  // namespace
 
-OptionalString internal::localizedStringInDeviceLanguageForKey(const Bundle& receiver, StringArg key) {
+namespace internal {
+
+OptionalString localizedStringInDeviceLanguageForKey(const Bundle& receiver, StringArg key) {
   if (!key) return std::nullopt;
   const std::optional<std::string> localization = preferredLocalization(receiver);
   // Without a localization the platform makes its own choice.
   return platform::services().bundleLocalizedString(receiver, *key, localization.value_or(std::string()));
 }
 
+}  // namespace internal
 }  // namespace tongwell

@@ -51,16 +51,14 @@ std::string joined(const StringList& list) {
   std::string text;
   for (size_t i = 0; i < std::min(list.size(), kShownLanguages); ++i) {
     if (i > 0) text += ',';
-    text += platform::internal::escapedForLog(list[i]);
+    text += platform::escapedForLog(list[i]);
   }
   if (list.size() > kShownLanguages)
     text += ",... (" + std::to_string(list.size() - kShownLanguages) + " more)";
   return text;
 }
 
-std::string shown(const OptionalString& value) {
-  return value ? platform::internal::escapedForLog(*value) : kAbsent;
-}
+std::string shown(const OptionalString& value) { return value ? platform::escapedForLog(*value) : kAbsent; }
 
 struct Reduction {
   OptionalString minimizedLanguage;
@@ -115,7 +113,9 @@ void reportFailure(const StringList& languages, const Reduction& r) {
 
 }  // namespace
 
-StringList internal::minimizedLanguagesFromLanguages(const OptionalStringList& languages) {
+namespace internal {
+
+StringList minimizedLanguagesFromLanguages(const OptionalStringList& languages) {
   if (!languages || languages->empty()) return {};
   const Reduction r = reduce(*languages);
   platform::UniqueList<std::string> result;
@@ -131,4 +131,5 @@ StringList internal::minimizedLanguagesFromLanguages(const OptionalStringList& l
   return std::move(result).take();
 }
 
+}  // namespace internal
 }  // namespace tongwell

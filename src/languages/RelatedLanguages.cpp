@@ -35,7 +35,9 @@ bool isLatinScript(StringArg language) { return internal::scriptCodeFromLanguage
 
 }  // namespace
 
-StringList internal::relatedLanguagesForLanguage(StringArg language) {
+namespace internal {
+
+StringList relatedLanguagesForLanguage(StringArg language) {
   if (!language) return {};
   const std::optional<std::string> key =
       platform::services().mostPreferredLanguage(relatedLanguageKeys(), {std::string(*language)});
@@ -55,7 +57,7 @@ StringList internal::relatedLanguagesForLanguage(StringArg language) {
   return std::move(result).take();
 }
 
-StringList internal::languagesByAddingRelatedLanguagesToLanguages(const OptionalStringList& languages) {
+StringList languagesByAddingRelatedLanguagesToLanguages(const OptionalStringList& languages) {
   if (!languages || languages->empty()) return {};
   const std::unordered_set<std::string_view> given(languages->begin(), languages->end());
   platform::UniqueList<std::string> result;
@@ -76,4 +78,5 @@ StringList internal::languagesByAddingRelatedLanguagesToLanguages(const Optional
   return std::move(result).take();
 }
 
+}  // namespace internal
 }  // namespace tongwell

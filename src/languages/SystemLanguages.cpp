@@ -61,10 +61,13 @@ const StringList& deviceLanguages() {
 
 }  // namespace internal
 
-std::string internal::deviceLanguage() { return platform::services().platformDeviceLanguage(); }
+namespace internal {
 
-const StringList& internal::baseSystemLanguages() {
+std::string deviceLanguage() { return platform::services().platformDeviceLanguage(); }
+
+const StringList& baseSystemLanguages() {
   static const StringList languages = computeBaseSystemLanguages();
   return languages;
 }
+}  // namespace internal
 }  // namespace tongwell

@@ -91,24 +91,27 @@ OptionalString icuDisplayNameForLanguage(StringArg language, const ULocaleDispla
 
 }  // namespace internal
 
-OptionalString internal::displayNameForLanguage(StringArg language, StringArg displayLanguage,
-                                                DisplayNameContext context) {
+namespace internal {
+
+OptionalString displayNameForLanguage(StringArg language, StringArg displayLanguage,
+                                      DisplayNameContext context) {
   return internal::displayNameForLanguage(language, displayLanguage, context, DisplayNameLengthFull);
 }
 
-OptionalString internal::displayNameForLanguage(const Locale&, StringArg language, StringArg displayLanguage,
-                                                DisplayNameContext context) {
+OptionalString displayNameForLanguage(const Locale&, StringArg language, StringArg displayLanguage,
+                                      DisplayNameContext context) {
   return displayNameForLanguage(language, displayLanguage, context);
 }
 
-OptionalString internal::localizedStringForLanguage(const Locale& receiver, StringArg language,
-                                                    DisplayNameContext context, DisplayNameLength length) {
+OptionalString localizedStringForLanguage(const Locale& receiver, StringArg language,
+                                          DisplayNameContext context, DisplayNameLength length) {
   return internal::displayNameForLanguage(language, receiver.languageIdentifier(), context, length);
 }
 
-OptionalString internal::localizedStringForLanguage(const Locale& receiver, StringArg language,
-                                                    DisplayNameContext context) {
+OptionalString localizedStringForLanguage(const Locale& receiver, StringArg language,
+                                          DisplayNameContext context) {
   return localizedStringForLanguage(receiver, language, context, DisplayNameLengthFull);
 }
 
+}  // namespace internal
 }  // namespace tongwell

@@ -37,14 +37,17 @@ OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage,
 
 }  // namespace internal
 
-OptionalString internal::displayNameForRegion(const Locale&, StringArg region, StringArg displayLanguage,
-                                              DisplayNameContext context, bool isShort) {
+namespace internal {
+
+OptionalString displayNameForRegion(const Locale&, StringArg region, StringArg displayLanguage,
+                                    DisplayNameContext context, bool isShort) {
   return displayNameForRegion(region, displayLanguage, context, isShort);
 }
 
-OptionalString internal::localizedStringForRegion(const Locale& receiver, StringArg region,
-                                                  DisplayNameContext context, bool isShort) {
+OptionalString localizedStringForRegion(const Locale& receiver, StringArg region, DisplayNameContext context,
+                                        bool isShort) {
   return internal::displayNameForRegion(region, receiver.languageIdentifier(), context, isShort);
 }
 
+}  // namespace internal
 }  // namespace tongwell

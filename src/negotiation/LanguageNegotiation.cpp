@@ -125,10 +125,10 @@ std::optional<Negotiation> served(const Candidates& candidates, const std::strin
 
 }  // namespace
 
-Negotiation internal::negotiatedOver(const platform::MatcherEngine& engine,
-                                     std::span<const std::string> available,
-                                     std::span<const std::string> preferred,
-                                     const NegotiationOptions& options) {
+namespace internal {
+
+Negotiation negotiatedOver(const platform::MatcherEngine& engine, std::span<const std::string> available,
+                           std::span<const std::string> preferred, const NegotiationOptions& options) {
   const Candidates candidates{engine, available};
   for (size_t index = 0; index < preferred.size(); ++index) {
     const std::string& preference = preferred[index];
@@ -145,7 +145,7 @@ Negotiation internal::negotiatedOver(const platform::MatcherEngine& engine,
 
 // The ranges in weight order; among ranges of one weight the wildcard comes
 // last, as it stands for the languages that no other range names.
-std::vector<std::string> internal::headerPreferences(std::string_view acceptLanguage) {
+std::vector<std::string> headerPreferences(std::string_view acceptLanguage) {
   std::vector<LanguageRange> ranges = parseAcceptLanguage(acceptLanguage);
   std::stable_partition(ranges.begin(), ranges.end(), [&](const LanguageRange& range) {
     return range.range != kWildcard ||
@@ -157,6 +157,8 @@ std::vector<std::string> internal::headerPreferences(std::string_view acceptLang
   for (LanguageRange& range : ranges) preferred.push_back(std::move(range.range));
   return preferred;
 }
+
+}  // namespace internal
 
 Negotiation negotiateLanguage(std::span<const std::string> available, std::span<const std::string> preferred,
                               const NegotiationOptions& options) noexcept {

@@ -104,7 +104,7 @@ std::vector<Candidate> readCandidates() {
     addName(candidate.names, english.nameOfNormalized(candidate.normalized));
     addName(candidate.names, internal::endonymOfNormalized(candidate.normalized));
     const std::string language = platform::services().componentsFromIdentifier(code).language;
-    candidate.speakers = platform::internal::speakersOfLanguage(language);
+    candidate.speakers = platform::speakersOfLanguage(language);
     candidates.push_back(std::move(candidate));
   }
   return candidates;

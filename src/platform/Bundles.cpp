@@ -103,7 +103,7 @@ std::optional<std::string> fileNameOf(const std::string& localization) {
 // The ICU name of a localization, which must be readable without fallback.
 std::optional<std::string> localizationName(std::string_view localization) {
   if (localization == "root") return std::string(localization);
-  return internal::icuIdentifier(localization);
+  return icuIdentifier(localization);
 }
 
 // Whether a name of a bundle's index is a locale name as ICU writes one: a
@@ -135,7 +135,7 @@ std::vector<std::string> RealServices::bundleLocalizations(const Bundle& bundle)
   const std::shared_ptr<KnownDirectory> directory = knownDirectory(bundle);
   if (!directory) return {};
   // ICU reads the checked copy of the index, never the file.
-  const std::optional<std::string> package = internal::checkedBundlePackage(directory->real(), "res_index");
+  const std::optional<std::string> package = checkedBundlePackage(directory->real(), "res_index");
   if (!package) return {};
   UErrorCode status = U_ZERO_ERROR;
   EnumerationPtr locales(ures_openAvailableLocales(package->c_str(), &status));
@@ -151,7 +151,7 @@ std::vector<std::string> RealServices::bundleLocalizations(const Bundle& bundle)
   std::erase_if(result, [&](const std::string& localization) {
     if (!isLocaleName(localization)) return true;
     const std::optional<std::string> fileName = fileNameOf(localization);
-    return !fileName || !internal::bundleFilesAreSound(directory->real(), *fileName);
+    return !fileName || !bundleFilesAreSound(directory->real(), *fileName);
   });
   return result;
 }
@@ -181,7 +181,7 @@ std::optional<std::string> RealServices::bundleLocalizedString(const Bundle& bun
   std::optional<std::string> package;
   if (directory) {
     const std::optional<std::string> fileName = fileNameOf(*name);
-    if (fileName) package = internal::checkedBundlePackage(directory->real(), *fileName);
+    if (fileName) package = checkedBundlePackage(directory->real(), *fileName);
     if (!package) return std::nullopt;
   }
 

@@ -25,7 +25,7 @@
 #include "platform/ResourceFileCheck.h"
 #include "platform/Services.h"
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 namespace {
 
 struct PointerEntry {
@@ -238,4 +238,4 @@ std::optional<std::string> checkedBundlePackage(const std::string& directory, st
   return package;
 }
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform

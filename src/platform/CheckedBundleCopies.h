@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 
 // The most bytes of copies, and the most packages, handed to ICU in one
 // process: ICU keeps every package it was given until the process ends. Equal
@@ -35,6 +35,6 @@ inline constexpr size_t kMaxPackages = 4096;
 // new copies would go beyond the bounds.
 std::optional<std::string> checkedBundlePackage(const std::string& directory, std::string_view name);
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform
 
 #endif  // TONGWELL_PLATFORM_CHECKEDBUNDLECOPIES_H_

@@ -27,14 +27,13 @@ uint32_t generatorSeed() noexcept {
 }  // namespace
 
 bool RealServices::deviceCapability(std::string_view name) const {
-  const std::optional<std::vector<std::string>> capabilities =
-      internal::storedListOfUserOrHost(kDeviceCapabilitiesKey);
+  const std::optional<std::vector<std::string>> capabilities = storedListOfUserOrHost(kDeviceCapabilitiesKey);
   return capabilities && std::find(capabilities->begin(), capabilities->end(), name) != capabilities->end();
 }
 
 bool RealServices::fixedDeviceCapability(std::string_view name) const {
   static const std::optional<std::vector<std::string>> capabilities =
-      internal::storedListOfUserOrHost(kDeviceCapabilitiesKey);
+      storedListOfUserOrHost(kDeviceCapabilitiesKey);
   return capabilities && std::find(capabilities->begin(), capabilities->end(), name) != capabilities->end();
 }
 

@@ -18,9 +18,9 @@ namespace {
 // The identifier to hand ICU for a locale, with only the keywords that
 // change the answer. A Locale made from text that ICU must not see falls
 // back to root; never null, which would mean ICU's default.
-std::string icuName(const Locale& locale, internal::IcuDataUse use) {
-  if (!internal::icuIdentifier(locale.identifier())) return "root";
-  return internal::reducedIcuIdentifier(locale.identifier(), use);
+std::string icuName(const Locale& locale, IcuDataUse use) {
+  if (!icuIdentifier(locale.identifier())) return "root";
+  return reducedIcuIdentifier(locale.identifier(), use);
 }
 
 struct GeneratorCloser {
@@ -44,7 +44,7 @@ std::optional<std::string> RealServices::datePatternFromTemplate(std::string_vie
   UErrorCode status = U_ZERO_ERROR;
   // The generator is not const-safe, so each call owns one.
   std::unique_ptr<UDateTimePatternGenerator, GeneratorCloser> generator(
-      udatpg_open(icuName(locale, internal::IcuDataUse::kDatePatterns).c_str(), &status));
+      udatpg_open(icuName(locale, IcuDataUse::kDatePatterns).c_str(), &status));
   if (U_FAILURE(status)) return std::nullopt;
   const int32_t length =
       udatpg_getBestPattern(generator.get(), pattern.getBuffer(), pattern.length(), nullptr, 0, &status);
@@ -64,9 +64,8 @@ std::optional<std::string> RealServices::datePatternFromTemplate(std::string_vie
 
 std::string RealServices::formatNumber(int64_t value, const Locale& locale) const {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UNumberFormat, FormatCloser> format(
-      unum_open(UNUM_DECIMAL, nullptr, 0, icuName(locale, internal::IcuDataUse::kNumberFormat).c_str(),
-                nullptr, &status));
+  std::unique_ptr<UNumberFormat, FormatCloser> format(unum_open(
+      UNUM_DECIMAL, nullptr, 0, icuName(locale, IcuDataUse::kNumberFormat).c_str(), nullptr, &status));
   if (U_FAILURE(status)) return std::to_string(value);
   unum_setAttribute(format.get(), UNUM_GROUPING_USED, 0);
   icu::UnicodeString text;

@@ -20,7 +20,7 @@
 #include "platform/IcuText.h"
 #include "platform/Services.h"
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 namespace {
 
 // The ICU form of a BCP 47 tag; absent unless the whole tag parses, since
@@ -264,4 +264,4 @@ std::optional<icu::Locale> icuLocale(std::string_view identifier) {
   return locale;
 }
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 
 // The ICU identifier ("en_US@numbers=arab") for an identifier in underscore
 // or hyphen form, keywords and BCP 47 extensions included. The text must
@@ -46,6 +46,6 @@ std::string withWrittenLanguage(std::string name, std::string_view identifier);
 // `text` with every `from` replaced by `to`.
 std::string replaceAll(std::string text, char from, char to);
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform
 
 #endif  // TONGWELL_PLATFORM_ICUIDENTIFIER_H_

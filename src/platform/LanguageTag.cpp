@@ -25,10 +25,10 @@ void appendSubtag(std::string& text, std::string_view subtag) {
 }  // namespace
 
 std::optional<LanguageTag> LanguageTag::parse(std::string_view identifier) {
-  const bool writesUndetermined = internal::writesUndeterminedLanguage(identifier);
-  if (const icu::Locale* known = internal::knownLocale(identifier))
+  const bool writesUndetermined = writesUndeterminedLanguage(identifier);
+  if (const icu::Locale* known = knownLocale(identifier))
     return LanguageTag(known, std::nullopt, writesUndetermined);
-  std::optional<icu::Locale> parsed = internal::icuLocale(identifier);
+  std::optional<icu::Locale> parsed = icuLocale(identifier);
   if (!parsed) return std::nullopt;
   return LanguageTag(nullptr, std::move(parsed), writesUndetermined);
 }

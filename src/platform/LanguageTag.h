@@ -23,7 +23,7 @@ class LanguageTag {
  public:
   // The identifier in either separator form ("zh-Hant-TW", "zh_Hant_TW",
   // "en-US-u-nu-arab", "en_US@numbers=arab"), parsed as
-  // internal::icuIdentifier parses it. Absent for text that isIcuIdentifier
+  // icuIdentifier parses it. Absent for text that isIcuIdentifier
   // refuses (empty, overlong, non-ASCII, empty subtags) and for text that is
   // not a well-formed tag.
   static std::optional<LanguageTag> parse(std::string_view identifier);

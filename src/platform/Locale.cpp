@@ -35,7 +35,7 @@ std::optional<std::string> written(const char* part) {
 // empty region slot ICU writes before a variant ("fr__V000001") is left out,
 // since a hyphen form has no empty subtags ("fr-V000001").
 std::string hyphenForm(const std::string& name) {
-  std::string form = platform::internal::replaceAll(name, '_', '-');
+  std::string form = platform::replaceAll(name, '_', '-');
   if (const size_t empty = form.find("--", 1); empty != std::string::npos) form.erase(empty, 1);
   return form;
 }
@@ -43,7 +43,7 @@ std::string hyphenForm(const std::string& name) {
 }  // namespace
 
 Locale::Locale(std::string_view identifier) : identifier_(identifier), languageIdentifier_(identifier) {
-  if (const icu::Locale* known = platform::internal::knownLocale(identifier)) {
+  if (const icu::Locale* known = platform::knownLocale(identifier)) {
     // Its parts are read already; the name has no keywords.
     identifier_ = known->getName();
     languageIdentifier_ = hyphenForm(known->getBaseName());
@@ -52,17 +52,17 @@ Locale::Locale(std::string_view identifier) : identifier_(identifier), languageI
     regionCode_ = written(known->getCountry());
     return;
   }
-  const std::optional<std::string> id = platform::internal::icuIdentifier(identifier);
+  const std::optional<std::string> id = platform::icuIdentifier(identifier);
   if (!id) return;
   // "und" is a written language, though ICU's names leave it out ("_US").
   const auto withLanguage = [identifier](std::string name) {
-    return platform::internal::withWrittenLanguage(std::move(name), identifier);
+    return platform::withWrittenLanguage(std::move(name), identifier);
   };
   identifier_ = withLanguage(*id);
   if (identifier_.empty()) return;
   languageIdentifier_ = hyphenForm(withLanguage(part(uloc_getBaseName, *id).value_or(*id)));
   languageCode_ = part(uloc_getLanguage, *id);
-  if (!languageCode_ && platform::internal::writesUndeterminedLanguage(identifier)) languageCode_ = "und";
+  if (!languageCode_ && platform::writesUndeterminedLanguage(identifier)) languageCode_ = "und";
   scriptCode_ = part(uloc_getScript, *id);
   regionCode_ = part(uloc_getCountry, *id);
 }

@@ -29,9 +29,6 @@
 namespace tongwell::platform {
 namespace {
 
-using internal::icuIdentifier;
-using internal::replaceAll;
-
 std::string likelyScriptFromIcu(const char* language) {
   char buffer[kIdentifierCapacity];
   UErrorCode status = U_ZERO_ERROR;
@@ -83,7 +80,7 @@ const std::map<std::string, std::set<std::string>, std::less<>>& availableScript
 // primary script CLDR knows for it, and ICU offers the language in no other.
 bool isRedundantScript(const char* language, const char* script) {
   if (likelyScript(language) != script) return false;
-  const std::vector<std::string>& primary = internal::primaryScripts(language);
+  const std::vector<std::string>& primary = primaryScripts(language);
   if (primary.size() != 1 || primary.front() != script) return false;
   const auto& available = availableScripts();
   auto found = available.find(std::string_view(language));
@@ -141,8 +138,8 @@ bool isKnownRegion(const char* region) {
 // The two-call form shared by both share queries: counts the shares that reach
 // the minimum and, when a buffer is given, copies them into `entries`.
 template <typename Entry, size_t N>
-int32_t deliverShares(const std::vector<internal::Share>& shares, double minimumShare, Entry* entries,
-                      int32_t capacity, Status* status, char (Entry::*code)[N]) {
+int32_t deliverShares(const std::vector<Share>& shares, double minimumShare, Entry* entries, int32_t capacity,
+                      Status* status, char (Entry::*code)[N]) {
   int32_t count = 0;
   for (const auto& [name, share] : shares) {
     if (share >= minimumShare && name.size() < N) ++count;
@@ -166,7 +163,7 @@ int32_t deliverShares(const std::vector<internal::Share>& shares, double minimum
 // The parent of an ICU identifier without keywords.
 std::string parentOf(const std::string& id) {
   if (id == "root") return id;
-  if (std::optional<std::string> parent = internal::cldrParentLocale(id)) return *parent;
+  if (std::optional<std::string> parent = cldrParentLocale(id)) return *parent;
   const size_t cut = id.find_last_of('_');
   if (cut == std::string::npos) return "root";
   std::string truncated = id.substr(0, cut);
@@ -218,9 +215,9 @@ Components RealServices::componentsFromIdentifier(std::string_view identifier) c
   Components result;
   // A locale that the process keeps parsed is read in place.
   std::optional<icu::Locale> parsed;
-  const icu::Locale* locale = internal::knownLocale(identifier);
+  const icu::Locale* locale = knownLocale(identifier);
   if (locale == nullptr) {
-    parsed = internal::icuLocale(identifier);
+    parsed = icuLocale(identifier);
     if (!parsed) return result;
     locale = &*parsed;
   }
@@ -229,7 +226,7 @@ Components RealServices::componentsFromIdentifier(std::string_view identifier) c
     return part;
   };
   result.language = locale->getLanguage();
-  if (result.language.empty() && internal::writesUndeterminedLanguage(identifier)) result.language = "und";
+  if (result.language.empty() && writesUndeterminedLanguage(identifier)) result.language = "und";
   result.script = written(locale->getScript());
   result.region = written(locale->getCountry());
   result.variant = written(locale->getVariant());
@@ -292,7 +289,7 @@ int32_t RealServices::regionLanguageShares(const char* region, double minimumSha
     *status = U_ILLEGAL_ARGUMENT_ERROR;
     return 0;
   }
-  const std::vector<internal::Share>* shares = internal::languageSharesOfRegion(region);
+  const std::vector<Share>* shares = languageSharesOfRegion(region);
   if (shares == nullptr) {
     if (!isKnownRegion(region)) *status = U_ILLEGAL_ARGUMENT_ERROR;
     return 0;
@@ -307,9 +304,8 @@ int32_t RealServices::languageRegionShares(const char* language, double minimumS
     *status = U_ILLEGAL_ARGUMENT_ERROR;
     return 0;
   }
-  const std::vector<internal::Share>* shares =
-      internal::regionSharesOfLanguage(replaceAll(language, '-', '_'));
-  static const std::vector<internal::Share> none;
+  const std::vector<Share>* shares = regionSharesOfLanguage(replaceAll(language, '-', '_'));
+  static const std::vector<Share> none;
   return deliverShares(shares ? *shares : none, minimumShare, entries, capacity, status,
                        &RegionShare::region);
 }

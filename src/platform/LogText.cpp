@@ -3,7 +3,7 @@
 
 #include "platform/LogText.h"
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 namespace {
 
 void appendHex(std::string& out, unsigned char byte) {
@@ -40,4 +40,4 @@ std::string escapedForLog(std::string_view text) {
   return out;
 }
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform

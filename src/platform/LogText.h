@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 
 // `text` with every control character (C0, DEL, and the C1 controls written
 // in UTF-8) and the backslash escaped as \n, \t, \\ or \xHH, so that a value
@@ -16,6 +16,6 @@ namespace tongwell::platform::internal {
 // bytes, invalid UTF-8 included, pass unchanged.
 std::string escapedForLog(std::string_view text);
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform
 
 #endif  // TONGWELL_PLATFORM_LOGTEXT_H_

@@ -96,8 +96,8 @@ std::vector<size_t> orderedByMatch(const std::vector<const icu::Locale*>& locale
 }
 
 const icu::Locale* readableEntry(std::string_view identifier, std::deque<icu::Locale>& parsed) {
-  if (const icu::Locale* known = internal::knownLocale(identifier)) return known;
-  std::optional<icu::Locale> locale = internal::icuLocale(identifier);
+  if (const icu::Locale* known = knownLocale(identifier)) return known;
+  std::optional<icu::Locale> locale = icuLocale(identifier);
   if (!locale) return nullptr;
   return &parsed.emplace_back(std::move(*locale));
 }
@@ -226,8 +226,8 @@ MatchCloseness MatcherEngine::closeness(const icu::Locale& desired, size_t posit
 }
 
 const icu::Locale* readableLocale(std::string_view identifier, std::optional<icu::Locale>& parsed) {
-  if (const icu::Locale* known = internal::knownLocale(identifier)) return known;
-  parsed = internal::icuLocale(identifier);
+  if (const icu::Locale* known = knownLocale(identifier)) return known;
+  parsed = icuLocale(identifier);
   return parsed ? &*parsed : nullptr;
 }
 

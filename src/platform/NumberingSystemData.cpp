@@ -24,8 +24,7 @@ std::optional<NumberingSystemFacts> numberingSystemOfLocale(std::string_view ide
   UErrorCode status = U_ZERO_ERROR;
   // ICU keeps the data of every identifier it opens, so it is given only
   // what selects the data.
-  const std::string reduced =
-      internal::reducedIcuIdentifier(identifier, internal::IcuDataUse::kNumberingSystem);
+  const std::string reduced = reducedIcuIdentifier(identifier, IcuDataUse::kNumberingSystem);
   UNumberingSystem* system = unumsys_open(reduced.c_str(), &status);
   if (system == nullptr) return std::nullopt;
   std::optional<NumberingSystemFacts> facts;

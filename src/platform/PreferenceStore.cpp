@@ -16,7 +16,7 @@
 
 #include "platform/FindOrBuildCache.h"
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -255,4 +255,4 @@ std::optional<std::string> storedString(PreferenceLevel level, std::string_view 
   return value.get<std::string>();
 }
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform

@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 
 enum class PreferenceLevel { kUser, kHost };
 
@@ -65,6 +65,6 @@ std::optional<std::vector<std::string>> storedListOfUserOrHost(std::string_view 
 // The string stored under `key`; absent as for storedList.
 std::optional<std::string> storedString(PreferenceLevel level, std::string_view key);
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform
 
 #endif  // TONGWELL_PLATFORM_PREFERENCESTORE_H_

@@ -18,8 +18,6 @@
 namespace tongwell::platform {
 namespace {
 
-using internal::PreferenceLevel;
-
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);
@@ -51,7 +49,7 @@ std::optional<std::string> languageTagOfPosixName(std::string_view name) {
     base.insert(position, script);
     base.insert(position, 1, '_');
   }
-  const std::string tag = internal::replaceAll(base, '_', '-');
+  const std::string tag = replaceAll(base, '_', '-');
   if (!isIcuIdentifier(tag)) return std::nullopt;
   char buffer[kIdentifierCapacity];
   int32_t parsed = 0;
@@ -107,12 +105,12 @@ std::vector<std::string> RealServices::userPreferredLanguages() const {
 
 std::vector<std::string> RealServices::platformSystemLanguages() const {
   // Both levels, the user's first, as this list has always been read.
-  return internal::storedListOfUserOrHost(kSystemLanguagesKey).value_or(std::vector<std::string>());
+  return storedListOfUserOrHost(kSystemLanguagesKey).value_or(std::vector<std::string>());
 }
 
 std::string RealServices::platformDeviceLanguage() const {
   for (PreferenceLevel level : {PreferenceLevel::kUser, PreferenceLevel::kHost}) {
-    if (auto language = internal::storedString(level, kDeviceLanguageKey); language && !language->empty()) {
+    if (auto language = storedString(level, kDeviceLanguageKey); language && !language->empty()) {
       return *language;
     }
   }
@@ -120,11 +118,11 @@ std::string RealServices::platformDeviceLanguage() const {
 }
 
 std::optional<std::vector<std::string>> RealServices::globalDomainValue(std::string_view key) const {
-  return internal::storedList(PreferenceLevel::kUser, key);
+  return storedList(PreferenceLevel::kUser, key);
 }
 
 std::optional<std::vector<std::string>> RealServices::globalPreferenceValue(std::string_view key) const {
-  return internal::storedList(PreferenceLevel::kHost, key);
+  return storedList(PreferenceLevel::kHost, key);
 }
 
 }  // namespace tongwell::platform

@@ -21,7 +21,7 @@
 #include "platform/IcuIdentifier.h"
 #include "platform/Services.h"
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 namespace {
 
 using NameSet = std::unordered_set<std::string>;
@@ -259,4 +259,4 @@ std::string reducedIcuIdentifier(std::string_view identifier, IcuDataUse use) {
   return reduced;
 }
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform

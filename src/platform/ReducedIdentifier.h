@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 
 // What ICU loads data for, each use with its own keywords kept.
 enum class IcuDataUse {
@@ -39,6 +39,6 @@ std::span<const std::string_view> keywordsKeptFor(IcuDataUse use);
 // decide. An identifier that icuIdentifier refuses is returned unchanged.
 std::string reducedIcuIdentifier(std::string_view identifier, IcuDataUse use);
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform
 
 #endif  // TONGWELL_PLATFORM_REDUCEDIDENTIFIER_H_

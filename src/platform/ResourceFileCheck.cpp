@@ -28,7 +28,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 namespace {
 
 enum ResourceType : uint32_t {
@@ -564,7 +564,7 @@ bool walkBundleFiles(std::string_view name, VerdictOf verdictOf) {
 }  // namespace
 
 bool isSettled(const FileIdentity& identity) {
-  return platform::internal::isSettled({identity.changedSeconds, identity.changedNanoseconds}, currentTime());
+  return platform::isSettled({identity.changedSeconds, identity.changedNanoseconds}, currentTime());
 }
 
 std::optional<std::vector<BundleFile>> soundBundleFiles(const std::string& directory, std::string_view name) {
@@ -604,4 +604,4 @@ bool bundleFilesAreSound(const std::string& directory, std::string_view name) {
   return soundBundleFiles(directory, name).has_value();
 }
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 
 // The deepest nesting of tables and arrays a sound file may have.
 inline constexpr int kMaxResourceDepth = 64;
@@ -85,6 +85,6 @@ std::optional<std::vector<BundleFile>> copiesOfSoundBundleFiles(const std::strin
 // Whether soundBundleFiles finds every file sound.
 bool bundleFilesAreSound(const std::string& directory, std::string_view name);
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform
 
 #endif  // TONGWELL_PLATFORM_RESOURCEFILECHECK_H_

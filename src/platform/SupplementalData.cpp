@@ -14,7 +14,7 @@
 
 #include "platform/IcuHandles.h"
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 namespace {
 
 // A table of ICU's supplementalData; null when ICU lacks it.
@@ -187,4 +187,4 @@ const std::vector<std::string>& primaryScripts(std::string_view language) {
   return found == scripts.end() ? none : found->second;
 }
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 
 // A code ("de", "DE") and the share of the population it stands for.
 using Share = std::pair<std::string, double>;
@@ -38,6 +38,6 @@ std::optional<std::string> cldrParentLocale(std::string_view identifier);
 // when the language has no entry.
 const std::vector<std::string>& primaryScripts(std::string_view language);
 
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform
 
 #endif  // TONGWELL_PLATFORM_SUPPLEMENTALDATA_H_

@@ -46,11 +46,14 @@ DayPeriodPosition positionInPattern(std::string_view pattern) {
 
 }  // namespace
 
-DayPeriodPosition internal::positionOfDayPeriodInFormattedTime(const Locale& receiver) {
+namespace internal {
+
+DayPeriodPosition positionOfDayPeriodInFormattedTime(const Locale& receiver) {
   const std::optional<std::string> pattern =
       platform::services().datePatternFromTemplate(kHourSkeleton, receiver);
   if (!pattern || pattern->empty()) return DayPeriodPositionNone;
   return positionInPattern(*pattern);
 }
 
+}  // namespace internal
 }  // namespace tongwell

@@ -97,7 +97,9 @@ void shortenUnambiguousVariants(StringList& abbreviations) {
 
 }  // namespace
 
-StringList internal::abbreviationsForLanguages(const StringList& languages, bool minimizeVariants) {
+namespace internal {
+
+StringList abbreviationsForLanguages(const StringList& languages, bool minimizeVariants) {
   IsoLanguageCodes isoCodes;
   StringList abbreviations;
   abbreviations.reserve(languages.size());
@@ -107,4 +109,5 @@ StringList internal::abbreviationsForLanguages(const StringList& languages, bool
   return abbreviations;
 }
 
+}  // namespace internal
 }  // namespace tongwell

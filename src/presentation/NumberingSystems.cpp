@@ -56,7 +56,9 @@ bool contains(const StringList& list, std::string_view value) {
 
 }  // namespace
 
-std::string internal::numberingSystem(const Locale& receiver) {
+namespace internal {
+
+std::string numberingSystem(const Locale& receiver) {
   platform::Components components = platform::services().componentsFromIdentifier(receiver.identifier());
   if (auto keyword = components.keywords.find(std::string(kNumbersKeyword));
       keyword != components.keywords.end() && !keyword->second.empty() &&
@@ -69,7 +71,7 @@ std::string internal::numberingSystem(const Locale& receiver) {
   return *system->name;
 }
 
-StringList internal::availableNumberingSystems(const Locale& receiver) {
+StringList availableNumberingSystems(const Locale& receiver) {
   const platform::Components components =
       platform::services().componentsFromIdentifier(receiver.identifier());
   StringList systems;
@@ -89,8 +91,8 @@ StringList internal::availableNumberingSystems(const Locale& receiver) {
   return systems;
 }
 
-std::string internal::localizedStringForNumberingSystem(const Locale& receiver, StringArg numberingSystem,
-                                                        bool isShort) {
+std::string localizedStringForNumberingSystem(const Locale& receiver, StringArg numberingSystem,
+                                              bool isShort) {
   const platform::Services& platform = platform::services();
   platform::Components components = platform.componentsFromIdentifier(receiver.identifier());
   if (numberingSystem) {
@@ -102,4 +104,5 @@ std::string internal::localizedStringForNumberingSystem(const Locale& receiver, 
   return platform.formatNumber(isShort ? kShortSample : kFullSample, formatting);
 }
 
+}  // namespace internal
 }  // namespace tongwell

@@ -152,7 +152,9 @@ OptionalString containingRegionOfType(int32_t type, StringArg region) {
 
 }  // namespace internal
 
-StringList internal::regionsForLanguage(StringArg language, RegionLanguageThreshold threshold) {
+namespace internal {
+
+StringList regionsForLanguage(StringArg language, RegionLanguageThreshold threshold) {
   if (!language) return {};
   const std::optional<std::vector<platform::RegionShare>> entries =
       platform::regionSharesOfLanguage(*language, internal::minimumShareForThreshold(threshold));
@@ -163,7 +165,7 @@ StringList internal::regionsForLanguage(StringArg language, RegionLanguageThresh
   return platform::withoutDuplicates(std::move(regions));
 }
 
-const StringSet& internal::supportedRegions() {
+const StringSet& supportedRegions() {
   static const StringSet regions = [] {
     const std::vector<std::string> codes = platform::services().isoRegionCodes();
     StringSet result(codes.begin(), codes.end());
@@ -173,7 +175,7 @@ const StringSet& internal::supportedRegions() {
   return regions;
 }
 
-OptionalString internal::exemplarRegionForLanguage(StringArg language) {
+OptionalString exemplarRegionForLanguage(StringArg language) {
   if (!language) return std::nullopt;
   const Locale locale = Locale::localeWithIdentifier(*language);
   if (locale.regionCode() && !locale.regionCode()->empty()) return locale.regionCode();
@@ -184,15 +186,15 @@ OptionalString internal::exemplarRegionForLanguage(StringArg language) {
   return Locale::localeWithIdentifier(*expanded).regionCode();
 }
 
-StringList internal::availableContinents() { return internal::availableRegionsOfType(URGN_CONTINENT); }
+StringList availableContinents() { return internal::availableRegionsOfType(URGN_CONTINENT); }
 
-OptionalString internal::containingContinentOfRegion(StringArg region) {
+OptionalString containingContinentOfRegion(StringArg region) {
   if (const internal::Containers* kept = internal::keptContainers(region))
     return internal::answerOf(kept->continent);
   return internal::containingRegionOfType(URGN_CONTINENT, region);
 }
 
-OptionalString internal::containingRegionOfRegion(StringArg region) {
+OptionalString containingRegionOfRegion(StringArg region) {
   if (const internal::Containers* kept = internal::keptContainers(region))
     return internal::answerOf(kept->region);
   const URegion* found = internal::regionFromCode(region);
@@ -200,4 +202,5 @@ OptionalString internal::containingRegionOfRegion(StringArg region) {
   return internal::codeOfRegion(uregion_getContainingRegion(found));
 }
 
+}  // namespace internal
 }  // namespace tongwell

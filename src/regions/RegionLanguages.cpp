@@ -153,9 +153,10 @@ StringList supportedKeyboardLanguages() {
 
 }  // namespace internal
 
-OptionalStringList internal::languagesForRegion(StringArg region, StringArg subdivision,
-                                                RegionLanguageThreshold threshold,
-                                                RegionLanguageFilter filter) {
+namespace internal {
+
+OptionalStringList languagesForRegion(StringArg region, StringArg subdivision,
+                                      RegionLanguageThreshold threshold, RegionLanguageFilter filter) {
   // The filter list is taken before the region languages are computed.
   std::optional<StringList> available;
   if (filter == RegionLanguageFilterKeyboardLanguages) {
@@ -168,4 +169,5 @@ OptionalStringList internal::languagesForRegion(StringArg region, StringArg subd
   return matchedLanguagesFromAvailableLanguages(available, languages);
 }
 
+}  // namespace internal
 }  // namespace tongwell

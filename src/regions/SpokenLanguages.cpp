@@ -77,7 +77,9 @@ StringSet collectAvailableSpokenLanguages() {
 
 }  // namespace
 
-StringList internal::spokenLanguagesForLanguage(StringArg language) {
+namespace internal {
+
+StringList spokenLanguagesForLanguage(StringArg language) {
   if (!language) return {};
   const Locale locale = Locale::localeWithIdentifier(*language);
   const StringList matched =
@@ -87,8 +89,7 @@ StringList internal::spokenLanguagesForLanguage(StringArg language) {
   return {};
 }
 
-StringList internal::spokenLanguagesForLanguages(const StringList& languages,
-                                                 bool includeLanguagesForRegion) {
+StringList spokenLanguagesForLanguages(const StringList& languages, bool includeLanguagesForRegion) {
   OrderedSet spoken;
   OrderedSet regions;
   for (const std::string& language : languages) {
@@ -109,11 +110,12 @@ StringList internal::spokenLanguagesForLanguages(const StringList& languages,
   return spoken.take();
 }
 
-const StringSet& internal::availableSpokenLanguages() {
+const StringSet& availableSpokenLanguages() {
   // A function-local static: concurrent first callers wait for the one
   // computation, and the set is only read afterwards.
   static const StringSet available = collectAvailableSpokenLanguages();
   return available;
 }
 
+}  // namespace internal
 }  // namespace tongwell

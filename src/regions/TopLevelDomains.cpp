@@ -63,7 +63,9 @@ std::string asciiLabel(std::string_view label) {
 
 }  // namespace
 
-OptionalStringList internal::countryCodeTopLevelDomainsUsingPunycode(const Locale& receiver, bool punycode) {
+namespace internal {
+
+OptionalStringList countryCodeTopLevelDomainsUsingPunycode(const Locale& receiver, bool punycode) {
   if (!receiver.regionCode()) return std::nullopt;
   const auto labels = data::findCountryCodeTopLevelDomains(lowerCased(*receiver.regionCode()));
   if (!labels) return std::nullopt;
@@ -73,4 +75,5 @@ OptionalStringList internal::countryCodeTopLevelDomainsUsingPunycode(const Local
   return result;
 }
 
+}  // namespace internal
 }  // namespace tongwell

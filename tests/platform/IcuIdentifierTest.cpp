@@ -12,7 +12,7 @@
 #include "platform/IcuIdentifier.h"
 #include "tongwell/Locale.h"
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 namespace {
 
 // ICU's own reading of a tag: the whole of it parsed, then normalized.
@@ -115,4 +115,4 @@ TEST(KnownLocales, OtherIdentifiersAreParsed) {
 }
 
 }  // namespace
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform

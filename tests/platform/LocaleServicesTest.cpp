@@ -76,7 +76,7 @@ TEST(CanonicalLanguageIdentifier, DropsTheLikelyScriptOfEveryAvailableLanguageBy
     uloc_addLikelySubtags(language.c_str(), expanded, sizeof expanded, &status);
     uloc_getScript(expanded, likely, sizeof likely, &status);
     if (U_FAILURE(status) || *likely == '\0') continue;
-    const std::vector<std::string>& primary = internal::primaryScripts(language);
+    const std::vector<std::string>& primary = primaryScripts(language);
     const bool redundant =
         primary == std::vector<std::string>{likely} &&
         std::all_of(scripts.begin(), scripts.end(), [&](const auto& s) { return s == likely; });

@@ -194,7 +194,7 @@ TEST(PreferenceFiles, SettleOnlyAfterTheSettleTime) {
       {"an hour later", {4600, 0}, true},
       {"a change time in the future", {999, 0}, false},
   };
-  for (const auto& row : rows) EXPECT_EQ(internal::isSettled(changed, row.now), row.settled) << row.name;
+  for (const auto& row : rows) EXPECT_EQ(isSettled(changed, row.now), row.settled) << row.name;
 }
 
 // A file that settled before it was read, whose parse is kept: every change
@@ -204,7 +204,7 @@ TEST_F(PreferencesTest, ASettledFileIsReadAgainWhenItsIdentityChanges) {
   const fs::path second = user_.write("second.json", R"({"FerrowLanguages": ["it"]})");
   fs::create_directories(userFile().parent_path());
   fs::create_symlink(first, userFile());
-  std::this_thread::sleep_for(internal::kSettleTime + std::chrono::milliseconds(100));
+  std::this_thread::sleep_for(kSettleTime + std::chrono::milliseconds(100));
   ASSERT_EQ(real().globalDomainValue("FerrowLanguages"), List{"fr"});
   ASSERT_EQ(real().globalDomainValue("FerrowLanguages"), List{"fr"});
 
@@ -235,7 +235,7 @@ TEST_F(PreferencesTest, AChangeThroughASharedMappingShowsAtTheNextCall) {
   // The first write through the mapping may move the file's times; later
   // writes to the same dirty page move nothing, whenever they come.
   std::memcpy(text + language, "it", 2);
-  std::this_thread::sleep_for(internal::kSettleTime + std::chrono::milliseconds(100));
+  std::this_thread::sleep_for(kSettleTime + std::chrono::milliseconds(100));
   EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"it"});
   std::memcpy(text + language, "de", 2);
   EXPECT_EQ(real().globalDomainValue("FerrowLanguages"), List{"de"});
@@ -245,7 +245,7 @@ TEST_F(PreferencesTest, AChangeThroughASharedMappingShowsAtTheNextCall) {
 TEST_F(PreferencesTest, ThreadsShareOneParseOfAFile) {
   // About 64 KiB of short strings: a parse of some megabytes.
   std::string json = R"({"FerrowLanguages": ["fr"], "Filler": [)";
-  while (json.size() < internal::kMaxKeptFileSize - 16) json += R"("x",)";
+  while (json.size() < kMaxKeptFileSize - 16) json += R"("x",)";
   json += R"("x"]})";
   writeUser(json);
   constexpr int kThreads = 32;

@@ -16,7 +16,7 @@
 #include "platform/IcuIdentifier.h"
 #include "platform/ReducedIdentifier.h"
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 namespace {
 
 // The reductions the library makes: for display names, for date patterns,
@@ -176,4 +176,4 @@ TEST(ReducedIdentifier, EachKeptKeywordChangesAnAnswerOfItsUse) {
 }
 
 }  // namespace
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform

@@ -17,7 +17,7 @@
 #include "support/CompiledResource.h"
 #include "support/TemporaryDirectory.h"
 
-namespace tongwell::platform::internal {
+namespace tongwell::platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -164,4 +164,4 @@ TEST(ResourceFileCheck, ParentChainsAreBounded) {
 }
 
 }  // namespace
-}  // namespace tongwell::platform::internal
+}  // namespace tongwell::platform
