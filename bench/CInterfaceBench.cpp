@@ -59,11 +59,11 @@ void BM_CMatcherNegotiate(benchmark::State& state) {
 BENCHMARK(BM_CMatcherNegotiate);
 
 void BM_CMatcherNegotiate_Baseline(benchmark::State& state) {
-  const std::vector<std::string> available(kAvailable, kAvailable + kAvailableCount);
+  const tongwell::LanguageMatcher matcher(std::vector<std::string>(kAvailable, kAvailable + kAvailableCount));
   tongwell::NegotiationOptions options;
   options.defaultLanguage = "en-GB";
   for (auto _ : state) {
-    tongwell::Negotiation negotiation = tongwell::negotiateLanguage(available, kHeader, options);
+    tongwell::Negotiation negotiation = matcher.negotiate(std::string_view(kHeader), options);
     benchmark::DoNotOptimize(negotiation);
   }
 }

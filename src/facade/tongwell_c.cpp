@@ -27,8 +27,7 @@ using tongwell::capi::emptyList;
 using tongwell::capi::listArgument;
 
 struct tw_matcher {
-  explicit tw_matcher(std::vector<std::string> list) : available(std::move(list)), matcher(available) {}
-  std::vector<std::string> available;
+  explicit tw_matcher(const std::vector<std::string>& available) : matcher(available) {}
   tongwell::LanguageMatcher matcher;
 };
 
@@ -399,9 +398,9 @@ tw_negotiation tw_matcher_negotiate(const tw_matcher* matcher, const char* accep
                                     const char* default_language, int minimum_kind) {
   if (matcher == nullptr) return zeroNegotiation();
   return guarded(zeroNegotiation(), [&] {
-    return copiedNegotiation(tongwell::negotiateLanguage(matcher->available,
-                                                         accept_language != nullptr ? accept_language : "",
-                                                         options(default_language, minimum_kind)));
+    return copiedNegotiation(
+        matcher->matcher.negotiate(std::string_view(accept_language != nullptr ? accept_language : ""),
+                                   options(default_language, minimum_kind)));
   });
 }
 
@@ -410,8 +409,8 @@ tw_negotiation tw_matcher_negotiate_list(const tw_matcher* matcher, const char* 
   if (matcher == nullptr) return zeroNegotiation();
   return guarded(zeroNegotiation(), [&] {
     const std::vector<std::string> list = listArgument(preferred, count);
-    return copiedNegotiation(
-        tongwell::negotiateLanguage(matcher->available, list, options(default_language, minimum_kind)));
+    return copiedNegotiation(matcher->matcher.negotiate(std::span<const std::string>(list),
+                                                        options(default_language, minimum_kind)));
   });
 }
 
