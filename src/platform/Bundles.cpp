@@ -18,6 +18,7 @@
 #include "platform/Ascii.h"
 #include "platform/CheckedBundleCopies.h"
 #include "platform/Facilities.h"
+#include "platform/FindOrBuildCache.h"
 #include "platform/IcuHandles.h"
 #include "platform/IcuIdentifier.h"
 #include "platform/IcuText.h"
@@ -55,40 +56,25 @@ class KnownDirectory {
 // The directories resolved so far, by the text that named them, shared by
 // every thread; made once and never destroyed, so that a call during the
 // process's exit still finds it.
-class KnownDirectories {
- public:
-  std::shared_ptr<KnownDirectory> find(const std::string& path) {
-    const std::lock_guard<std::mutex> guard(lock_);
-    return entries_.find(path).value_or(nullptr);
-  }
-  void insert(const std::string& path, std::shared_ptr<KnownDirectory> directory) {
-    const std::lock_guard<std::mutex> guard(lock_);
-    entries_.insert(path, std::move(directory));
-  }
-
- private:
-  std::mutex lock_;
-  SizeLimitedCache<std::string, std::shared_ptr<KnownDirectory>> entries_{kMemoCapacity};
-};
+using KnownDirectories = FindOrBuildCache<std::string, KnownDirectory, StringHash, StringEqual>;
 
 KnownDirectories& knownDirectories() {
-  static KnownDirectories* const directories = new KnownDirectories;
+  static KnownDirectories* const directories = new KnownDirectories(kMemoCapacity);
   return *directories;
 }
 
 // The real path of a bundle directory. Null for a path holding a NUL, and
 // for one that does not resolve to a directory.
-std::shared_ptr<KnownDirectory> knownDirectory(const Bundle& bundle) {
+std::shared_ptr<const KnownDirectory> knownDirectory(const Bundle& bundle) {
   const std::string& path = bundle.path();
   if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
-  if (std::shared_ptr<KnownDirectory> known = knownDirectories().find(path)) return known;
-  std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
-  if (!resolved) return nullptr;
-  struct stat info;
-  if (stat(resolved.get(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
-  auto directory = std::make_shared<KnownDirectory>(std::string(resolved.get()));
-  knownDirectories().insert(path, directory);
-  return directory;
+  return knownDirectories().findOrBuild(path, [&]() -> std::shared_ptr<const KnownDirectory> {
+    std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
+    if (!resolved) return nullptr;
+    struct stat info;
+    if (stat(resolved.get(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
+    return std::make_shared<const KnownDirectory>(std::string(resolved.get()));
+  });
 }
 
 // The file name ICU gives a localization: its base name, or root.
@@ -132,7 +118,7 @@ Bundle RealServices::libraryBundle() const {
 
 std::vector<std::string> RealServices::bundleLocalizations(const Bundle& bundle) const {
   if (bundle.path().empty()) return availableLocaleIdentifiers();
-  const std::shared_ptr<KnownDirectory> directory = knownDirectory(bundle);
+  const std::shared_ptr<const KnownDirectory> directory = knownDirectory(bundle);
   if (!directory) return {};
   // ICU reads the checked copy of the index, never the file.
   const std::optional<std::string> package = checkedBundlePackage(directory->real(), "res_index");
@@ -164,7 +150,7 @@ std::optional<std::string> RealServices::bundleLocalizedString(const Bundle& bun
                                                                std::string_view localization) const {
   // An empty path is ICU's own locale data, which needs no check.
   const bool icuData = bundle.path().empty();
-  const std::shared_ptr<KnownDirectory> directory = icuData ? nullptr : knownDirectory(bundle);
+  const std::shared_ptr<const KnownDirectory> directory = icuData ? nullptr : knownDirectory(bundle);
   if ((!icuData && !directory) || !isIcuInvariantText(key)) return std::nullopt;
   std::optional<std::string> name;
   if (localization.empty()) {

@@ -17,6 +17,7 @@
 #include <unordered_set>
 
 #include "platform/Facilities.h"
+#include "platform/FindOrBuildCache.h"
 #include "platform/IcuHandles.h"
 #include "platform/IcuIdentifier.h"
 #include "platform/Services.h"
@@ -225,26 +226,11 @@ std::span<const std::string_view> keywordsKeptFor(IcuDataUse use) {
 // every thread and made once, never destroyed. A reduction depends only on
 // its arguments and ICU's data, so a kept one is the one that would be
 // computed; the bound keeps memory flat whatever identifiers callers pass.
-class Reductions {
- public:
-  std::optional<std::string> find(const std::string& key) {
-    const std::lock_guard<std::mutex> guard(lock_);
-    return entries_.find(key);
-  }
-  void insert(const std::string& key, const std::string& reduced) {
-    const std::lock_guard<std::mutex> guard(lock_);
-    entries_.insert(key, reduced);
-  }
-
- private:
-  static constexpr size_t kCapacity = 1024;
-  std::mutex lock_;
-  SizeLimitedCache<std::string, std::string> entries_{kCapacity};
-};
+using Reductions = FindOrBuildCache<std::string, std::string, StringHash, StringEqual>;
 
 std::string reducedIcuIdentifier(std::string_view identifier, IcuDataUse use) {
   const std::span<const std::string_view> keptKeywords = keywordsKeptFor(use);
-  static Reductions* const reductions = new Reductions;
+  static Reductions* const reductions = new Reductions(1024);
   // Longer text, and text with a NUL (which also keeps the keys below apart),
   // is refused by the identifier rule and comes back unchanged.
   if (identifier.size() >= static_cast<size_t>(kIdentifierCapacity) ||
@@ -253,10 +239,9 @@ std::string reducedIcuIdentifier(std::string_view identifier, IcuDataUse use) {
   }
   std::string key(identifier);
   for (std::string_view kept : keptKeywords) (key += '\0') += kept;
-  if (std::optional<std::string> known = reductions->find(key)) return std::move(*known);
-  std::string reduced = computedReducedIdentifier(identifier, use, keptKeywords);
-  reductions->insert(key, reduced);
-  return reduced;
+  return *reductions->findOrBuild(key, [&] {
+    return std::make_shared<const std::string>(computedReducedIdentifier(identifier, use, keptKeywords));
+  });
 }
 
 }  // namespace tongwell::platform
