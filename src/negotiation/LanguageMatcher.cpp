@@ -62,7 +62,8 @@ Negotiation LanguageMatcher::negotiate(std::span<const std::string> preferred,
 Negotiation LanguageMatcher::negotiate(std::string_view acceptLanguage,
                                        const NegotiationOptions& options) const noexcept {
   try {
-    return negotiate(internal::headerPreferences(acceptLanguage), options);
+    const internal::HeaderPreferences header = internal::headerPreferences(acceptLanguage);
+    return header.inWeightOrder(negotiate(std::span<const std::string>(header.preferred), options));
   } catch (const std::bad_alloc&) {
     return {};
   }

@@ -145,17 +145,31 @@ Negotiation negotiatedOver(const platform::MatcherEngine& engine, std::span<cons
 
 // The ranges in weight order; among ranges of one weight the wildcard comes
 // last, as it stands for the languages that no other range names.
-std::vector<std::string> headerPreferences(std::string_view acceptLanguage) {
-  std::vector<LanguageRange> ranges = parseAcceptLanguage(acceptLanguage);
-  std::stable_partition(ranges.begin(), ranges.end(), [&](const LanguageRange& range) {
-    return range.range != kWildcard ||
-           std::none_of(ranges.begin(), ranges.end(), [&](const LanguageRange& other) {
-             return other.range != kWildcard && other.weight == range.weight;
-           });
-  });
-  std::vector<std::string> preferred;
-  for (LanguageRange& range : ranges) preferred.push_back(std::move(range.range));
-  return preferred;
+HeaderPreferences headerPreferences(std::string_view acceptLanguage) {
+  const std::vector<LanguageRange> ranges = parseAcceptLanguage(acceptLanguage);
+  const auto namedAlongside = [&](const LanguageRange& wildcard) {
+    return std::any_of(ranges.begin(), ranges.end(), [&](const LanguageRange& other) {
+      return other.range != kWildcard && other.weight == wildcard.weight;
+    });
+  };
+  std::vector<size_t> order(ranges.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_partition(order.begin(), order.end(),
+                        [&](size_t i) { return ranges[i].range != kWildcard || !namedAlongside(ranges[i]); });
+  // Partitioned as a whole, a wildcard would pass ranges of lower weight;
+  // put it back before the first range weighing less than it.
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return ranges[a].weight > ranges[b].weight; });
+  HeaderPreferences result;
+  result.weightOrderIndex = order;
+  for (size_t i : order) result.preferred.push_back(ranges[i].range);
+  return result;
+}
+
+Negotiation HeaderPreferences::inWeightOrder(Negotiation negotiation) const {
+  if (negotiation.preferenceIndex && *negotiation.preferenceIndex < weightOrderIndex.size())
+    negotiation.preferenceIndex = weightOrderIndex[*negotiation.preferenceIndex];
+  return negotiation;
 }
 
 }  // namespace internal
@@ -174,7 +188,8 @@ Negotiation negotiateLanguage(std::span<const std::string> available, std::span<
 Negotiation negotiateLanguage(std::span<const std::string> available, std::string_view acceptLanguage,
                               const NegotiationOptions& options) noexcept {
   try {
-    return negotiateLanguage(available, internal::headerPreferences(acceptLanguage), options);
+    const internal::HeaderPreferences header = internal::headerPreferences(acceptLanguage);
+    return header.inWeightOrder(negotiateLanguage(available, header.preferred, options));
   } catch (const std::bad_alloc&) {
     return {};
   }

@@ -22,8 +22,16 @@ namespace tongwell::internal {
 Negotiation negotiatedOver(const platform::MatcherEngine& engine, std::span<const std::string> available,
                            std::span<const std::string> preferred, const NegotiationOptions& options);
 
-// The ranges of an Accept-Language header as preferences, in weight order.
-std::vector<std::string> headerPreferences(std::string_view acceptLanguage);
+// The ranges of an Accept-Language header as preferences: in weight order,
+// but for a wildcard, which comes after the named ranges of its weight.
+struct HeaderPreferences {
+  std::vector<std::string> preferred;
+  std::vector<size_t> weightOrderIndex;  // of each preference, as parseAcceptLanguage orders the ranges
+
+  // The negotiation with its preference index in the header's weight order.
+  Negotiation inWeightOrder(Negotiation negotiation) const;
+};
+HeaderPreferences headerPreferences(std::string_view acceptLanguage);
 
 }  // namespace tongwell::internal
 

@@ -201,7 +201,7 @@ TEST(NegotiateAcceptLanguageTest, ReadsTheHeaderInWeightOrder) {
   // The wildcard stands for the languages no other range names: a named
   // range of the same weight is tried first, a weightier wildcard still wins.
   const std::vector<std::string> spanishEnglish{"es", "en"};
-  EXPECT_EQ(negotiateLanguage(spanishEnglish, "*, en"), (Negotiation{"en", "en", 0, MatchKind::Exact}));
+  EXPECT_EQ(negotiateLanguage(spanishEnglish, "*, en"), (Negotiation{"en", "en", 1, MatchKind::Exact}));
   EXPECT_EQ(negotiateLanguage(spanishEnglish, "*, en;q=0.5"),
             (Negotiation{"es", "*", 0, MatchKind::Default}));
 }
