@@ -12,30 +12,13 @@
 #include "Bindings.h"
 #include "Casters.h"
 #include "Enums.h"
+#include "Results.h"
 
 namespace tongwell::python {
 namespace py = pybind11;
 using namespace py::literals;
 
 namespace {
-
-NegotiationOptions negotiationOptions(const Text& defaultLanguage, Code<"MatchKind"> minimum) {
-  if (minimum.value < static_cast<int64_t>(MatchKind::Exact) ||
-      minimum.value > static_cast<int64_t>(MatchKind::Default))
-    throw py::value_error("not a MatchKind: " + std::to_string(minimum.value));
-  return NegotiationOptions{std::string(defaultLanguage.view), static_cast<MatchKind>(minimum.value)};
-}
-
-// The result as the package's Negotiation named tuple, as negotiate_language
-// gives it.
-py::object negotiationResult(const Negotiation& negotiation) {
-  const py::object kind = enumMember("MatchKind", "EXACT").get_type()(static_cast<int>(negotiation.kind));
-  return py::module_::import("tongwell")
-      .attr("Negotiation")(negotiation.language, negotiation.preference, negotiation.preferenceIndex, kind);
-}
-
-std::string_view preferencesOf(const Text& acceptLanguage) { return acceptLanguage.view; }
-const StringList& preferencesOf(const TextList& preferred) { return preferred.values; }
 
 // One overload of LanguageMatcher.negotiate, for preferences given as a
 // header (Text) or as a list (TextList).
@@ -49,9 +32,9 @@ void defineNegotiate(py::class_<LanguageMatcher>& matcher) {
         Negotiation negotiation;
         {
           py::gil_scoped_release release;
-          negotiation = self.negotiate(preferencesOf(preferred), options);
+          negotiation = self.negotiate(preferences(preferred), options);
         }
-        return negotiationResult(negotiation);
+        return negotiation;
       },
       "preferred"_a, py::kw_only(), "default_language"_a = "",
       "minimum"_a = enumMember("MatchKind", "RELATED"),

@@ -15,58 +15,7 @@
 #include "Bindings.h"
 #include "Casters.h"
 #include "Enums.h"
-
-namespace tongwell::python {
-
-// The package's named tuples that results are made of, in this order.
-constexpr const char* kResultClasses[] = {"LanguageRange", "Negotiation", "LanguageChoice"};
-
-// The named tuple class `name` of kResultClasses, once bindResults has read it.
-inline pybind11::object& resultClass(std::string_view name) {
-  static auto* classes = new pybind11::object[std::size(kResultClasses)];  // lives as long as the interpreter
-  size_t index = 0;
-  while (index + 1 < std::size(kResultClasses) && kResultClasses[index] != name) ++index;
-  return classes[index];
-}
-
-}  // namespace tongwell::python
-
-namespace pybind11::detail {
-
-template <>
-struct type_caster<tongwell::LanguageRange> {
-  PYBIND11_TYPE_CASTER(tongwell::LanguageRange, const_name("LanguageRange"));
-  bool load(handle, bool) { return false; }
-  static handle cast(const tongwell::LanguageRange& range, return_value_policy, handle) {
-    return tongwell::python::resultClass("LanguageRange")(range.range, range.weight).release();
-  }
-};
-
-template <>
-struct type_caster<tongwell::Negotiation> {
-  PYBIND11_TYPE_CASTER(tongwell::Negotiation, const_name("Negotiation"));
-  bool load(handle, bool) { return false; }
-  static handle cast(const tongwell::Negotiation& negotiation, return_value_policy, handle) {
-    const object kind =
-        tongwell::python::enumMember("MatchKind", "EXACT").get_type()(static_cast<int>(negotiation.kind));
-    return tongwell::python::resultClass("Negotiation")(negotiation.language, negotiation.preference,
-                                                        negotiation.preferenceIndex, kind)
-        .release();
-  }
-};
-
-template <>
-struct type_caster<tongwell::LanguageChoice> {
-  PYBIND11_TYPE_CASTER(tongwell::LanguageChoice, const_name("LanguageChoice"));
-  bool load(handle, bool) { return false; }
-  static handle cast(const tongwell::LanguageChoice& choice, return_value_policy, handle) {
-    return tongwell::python::resultClass("LanguageChoice")(choice.code, choice.name, choice.endonym,
-                                                           choice.codeOnly)
-        .release();
-  }
-};
-
-}  // namespace pybind11::detail
+#include "Results.h"
 
 namespace tongwell::python {
 namespace py = pybind11;
@@ -85,13 +34,6 @@ void bindMatchKind(py::module_& module) {
               {"DEFAULT", static_cast<int64_t>(MatchKind::Default), "default"}});
 }
 
-MatchKind matchKindFromCode(Code<"MatchKind"> code) {
-  if (code.value < static_cast<int64_t>(MatchKind::Exact) ||
-      code.value > static_cast<int64_t>(MatchKind::Default))
-    throw py::value_error("not a MatchKind: " + std::to_string(code.value));
-  return static_cast<MatchKind>(code.value);
-}
-
 // The results are the package's named tuples (LanguageRange, Negotiation,
 // LanguageChoice), defined in Python before this module is loaded, so that
 // they are frozen, hashable and comparable values with _asdict().
@@ -103,14 +45,6 @@ void bindResults(py::module_& module) {
   }
 }
 
-NegotiationOptions options(const Text& defaultLanguage, Code<"MatchKind"> minimum) {
-  return NegotiationOptions{std::string(defaultLanguage.view), matchKindFromCode(minimum)};
-}
-
-// The preferences that negotiateLanguage reads: an Accept-Language header or a list.
-std::string_view preferences(const Text& acceptLanguage) { return acceptLanguage.view; }
-const StringList& preferences(const TextList& preferred) { return preferred.values; }
-
 // One overload of negotiate_language, for preferences given as a header (Text)
 // or as a list (TextList).
 template <typename Preferences>
@@ -119,7 +53,7 @@ void defineNegotiateLanguage(py::module_& module) {
       "negotiate_language",
       [](const TextList& available, const Preferences& preferred, const Text& defaultLanguage,
          Code<"MatchKind"> minimum) {
-        const NegotiationOptions chosen = options(defaultLanguage, minimum);
+        const NegotiationOptions chosen = negotiationOptions(defaultLanguage, minimum);
         GilRelease release;
         return negotiateLanguage(available.values, preferences(preferred), chosen);
       },

@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Tongwell developers
+// SPDX-License-Identifier: Apache-2.0
+
+// The results of negotiation and pickers as the package's named tuples, and
+// the arguments every negotiating function reads; shared by the module
+// functions and LanguageMatcher.
+#ifndef TONGWELL_PYTHON_RESULTS_H_
+#define TONGWELL_PYTHON_RESULTS_H_
+
+#include <pybind11/pybind11.h>
+#include <tongwell/LanguageChoices.h>
+#include <tongwell/Negotiation.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Casters.h"
+#include "Enums.h"
+
+namespace tongwell::python {
+
+// The package's named tuples that results are made of, in this order.
+constexpr const char* kResultClasses[] = {"LanguageRange", "Negotiation", "LanguageChoice"};
+
+// The named tuple class `name` of kResultClasses, once bindResults has read it.
+inline pybind11::object& resultClass(std::string_view name) {
+  static auto* classes = new pybind11::object[std::size(kResultClasses)];  // lives as long as the interpreter
+  size_t index = 0;
+  while (index + 1 < std::size(kResultClasses) && kResultClasses[index] != name) ++index;
+  return classes[index];
+}
+
+// The MatchKind member of a kind, read once from the enum class (which lives
+// as long as the interpreter).
+inline const pybind11::object& matchKindMember(MatchKind kind) {
+  static const auto* members = new std::array<pybind11::object, 5>{
+      enumMember("MatchKind", "EXACT"), enumMember("MatchKind", "REGION"), enumMember("MatchKind", "SCRIPT"),
+      enumMember("MatchKind", "RELATED"), enumMember("MatchKind", "DEFAULT")};
+  return (*members)[static_cast<size_t>(kind) < members->size() ? static_cast<size_t>(kind)
+                                                                : members->size() - 1];
+}
+
+// The options of a negotiation; ValueError for a code that names no kind.
+inline NegotiationOptions negotiationOptions(const Text& defaultLanguage, Code<"MatchKind"> minimum) {
+  if (minimum.value < static_cast<int64_t>(MatchKind::Exact) ||
+      minimum.value > static_cast<int64_t>(MatchKind::Default))
+    throw pybind11::value_error("not a MatchKind: " + std::to_string(minimum.value));
+  return NegotiationOptions{std::string(defaultLanguage.view), static_cast<MatchKind>(minimum.value)};
+}
+
+// The preferences negotiation reads: an Accept-Language header or a list.
+inline std::string_view preferences(const Text& acceptLanguage) { return acceptLanguage.view; }
+inline const StringList& preferences(const TextList& preferred) { return preferred.values; }
+
+}  // namespace tongwell::python
+
+namespace pybind11::detail {
+
+template <>
+struct type_caster<tongwell::LanguageRange> {
+  PYBIND11_TYPE_CASTER(tongwell::LanguageRange, const_name("LanguageRange"));
+  bool load(handle, bool) { return false; }
+  static handle cast(const tongwell::LanguageRange& range, return_value_policy, handle) {
+    return tongwell::python::resultClass("LanguageRange")(range.range, range.weight).release();
+  }
+};
+
+template <>
+struct type_caster<tongwell::Negotiation> {
+  PYBIND11_TYPE_CASTER(tongwell::Negotiation, const_name("Negotiation"));
+  bool load(handle, bool) { return false; }
+  static handle cast(const tongwell::Negotiation& negotiation, return_value_policy, handle) {
+    return tongwell::python::resultClass("Negotiation")(negotiation.language, negotiation.preference,
+                                                        negotiation.preferenceIndex,
+                                                        tongwell::python::matchKindMember(negotiation.kind))
+        .release();
+  }
+};
+
+template <>
+struct type_caster<tongwell::LanguageChoice> {
+  PYBIND11_TYPE_CASTER(tongwell::LanguageChoice, const_name("LanguageChoice"));
+  bool load(handle, bool) { return false; }
+  static handle cast(const tongwell::LanguageChoice& choice, return_value_policy, handle) {
+    return tongwell::python::resultClass("LanguageChoice")(choice.code, choice.name, choice.endonym,
+                                                           choice.codeOnly)
+        .release();
+  }
+};
+
+}  // namespace pybind11::detail
+
+#endif  // TONGWELL_PYTHON_RESULTS_H_
