@@ -54,11 +54,15 @@ TONGWELL_API std::vector<LanguageChoice> languageChoices(std::string_view displa
 
 /// The languages (ISO 639 languages and the supported languages) that
 /// `query` finds, best first: by code (ISO 639-1, 639-2/B and /T, 639-3:
-/// "de", "ger", "deu") or by name in the display language, in English or in
-/// the language itself, ignoring case and accents. A code or a whole name
-/// ranks first, then a whole word of a name, then a name and then a word
-/// that starts with the query; within a rank, languages that more people use
-/// come first. Empty for a query with no letter or digit.
+/// "de", "ger", "deu"; a deprecated code or its name finds the current code:
+/// "tl" and "Tagalog" find "fil") or by name in the display language, in
+/// English or in the language itself, ignoring case and accents. A code or a
+/// whole name ranks first, then a whole word of a name, then a name and then
+/// a word that starts with the query; within a rank, languages that more
+/// people use come first. The name that the library gives a language with a
+/// region or script, in one of those languages ("English (Canada)",
+/// "Deutsch (Österreich)"), finds that identifier before all others. Empty
+/// for a query with no letter or digit.
 TONGWELL_API std::vector<std::string> findLanguages(std::string_view query,
                                                     std::string_view displayLanguage) noexcept;
 

@@ -50,6 +50,18 @@ def test_negotiation_against_tool(tool, call, arguments):
     assert as_json(call()) == tool(arguments)
 
 
+# Deprecated codes and their names, and a language with a region by the
+# name the library gives it.
+@pytest.mark.parametrize("query,display_language,first", [
+    ("tl", "en", "fil"),
+    ("tagalog", "en", "fil"),
+    ("English (Canada)", "en", "en-CA"),
+    ("Deutsch (Österreich)", "en", "de-AT"),
+])
+def test_find_languages_first(query, display_language, first):
+    assert t.find_languages(query, display_language=display_language)[0] == first
+
+
 def test_results_are_immutable_values():
     result = t.negotiate_language(["en", "fr"], "fr-CA")
     assert (result.language, result.kind) == ("fr", t.MatchKind.REGION)

@@ -5,22 +5,27 @@
 // folded once (case folded, accents removed) and kept: the codes, English
 // names and endonyms for the process, the names in a display language for
 // the last few display languages asked for, as a picker's search field asks
-// again with every keystroke.
+// again with every keystroke. A query written as the library names a
+// language with a region or script ("Deutsch (Österreich)") is read by its
+// parts and checked against that name.
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <new>
 #include <optional>
 #include <set>
 
 #include "identifiers/Normalization.h"
+#include "names/LanguageDisplayNames.h"
 #include "names/NamesEngine.h"
 #include "negotiation/LanguageCodes.h"
 #include "negotiation/PickerNames.h"
 #include "platform/FindOrBuildCache.h"
+#include "platform/IcuText.h"
 #include "platform/Services.h"
 #include "platform/SupplementalData.h"
 #include "tongwell/LanguageChoices.h"
@@ -30,6 +35,9 @@ namespace {
 
 // The display languages whose names stay folded.
 constexpr size_t kKeptDisplayLanguages = 8;
+
+// The languages whose region and script names stay folded.
+constexpr size_t kKeptSubtagLanguages = 8;
 
 // The text without accents and in folded case, so that "Österreichisch"
 // and "osterreichisch" compare equal.
@@ -85,6 +93,21 @@ void addName(std::vector<FoldedName>& names, const std::optional<std::string>& n
   names.push_back({std::move(whole), std::move(words)});
 }
 
+// The names of a candidate's deprecated two-letter codes, which ICU still
+// names as ISO 639 does ("tl", Tagalog, for "fil", Filipino), unless it
+// has the same name already.
+void addDeprecatedCodeNames(std::vector<FoldedName>& names, const internal::PickerNames& namer,
+                            const std::string& normalized) {
+  for (const std::string& code : internal::replacedTwoLetterCodes(normalized)) {
+    const std::optional<std::string> name = namer.nameOfNormalized(code);
+    if (!name) continue;
+    const icu::UnicodeString whole = folded(*name);
+    if (std::none_of(names.begin(), names.end(),
+                     [&](const FoldedName& known) { return known.whole == whole; }))
+      addName(names, name);
+  }
+}
+
 // The ISO 639 languages and the supported languages, each once.
 std::vector<Candidate> readCandidates() {
   std::set<std::string> codes;
@@ -103,6 +126,7 @@ std::vector<Candidate> readCandidates() {
     // Named once for the process: the names memo need not keep them.
     addName(candidate.names, english.nameOfNormalized(candidate.normalized));
     addName(candidate.names, internal::endonymOfNormalized(candidate.normalized));
+    addDeprecatedCodeNames(candidate.names, english, candidate.normalized);
     const std::string language = platform::services().componentsFromIdentifier(code).language;
     candidate.speakers = platform::speakersOfLanguage(language);
     candidates.push_back(std::move(candidate));
@@ -121,17 +145,26 @@ using DisplayNames = std::vector<std::vector<FoldedName>>;
 std::shared_ptr<const DisplayNames> readDisplayNames(const std::string& displayLanguage) {
   auto result = std::make_shared<DisplayNames>();
   const internal::PickerNames names(displayLanguage);
-  for (const Candidate& candidate : candidates())
-    addName(result->emplace_back(), names.nameOfNormalized(candidate.normalized));
+  for (const Candidate& candidate : candidates()) {
+    std::vector<FoldedName>& named = result->emplace_back();
+    addName(named, names.nameOfNormalized(candidate.normalized));
+    addDeprecatedCodeNames(named, names, candidate.normalized);
+  }
   return result;
 }
 
-std::shared_ptr<const DisplayNames> displayNames(const std::string& displayLanguage) {
-  using Kept =
-      platform::FindOrBuildCache<std::string, DisplayNames, platform::StringHash, platform::StringEqual>;
+// What `read` gives for a language, from the last `kKept` languages asked for.
+template <auto read, size_t kKept>
+auto keptForLanguage(const std::string& language) {
+  using Value = typename decltype(read(language))::element_type;
+  using Kept = platform::FindOrBuildCache<std::string, Value, platform::StringHash, platform::StringEqual>;
   // Never destroyed: a thread may still search while the process exits.
-  static Kept* const kept = new Kept(kKeptDisplayLanguages);
-  return kept->findOrBuild(displayLanguage, [&] { return readDisplayNames(displayLanguage); });
+  static Kept* const kept = new Kept(kKept);
+  return kept->findOrBuild(language, [&] { return read(language); });
+}
+
+std::shared_ptr<const DisplayNames> displayNames(const std::string& displayLanguage) {
+  return keptForLanguage<readDisplayNames, kKeptDisplayLanguages>(displayLanguage);
 }
 
 // How well a name answers the query, 0 best; absent when it does not.
@@ -144,8 +177,27 @@ std::optional<int> nameRank(const FoldedName& name, const icu::UnicodeString& qu
   return std::nullopt;
 }
 
+// A query read as a code: its folded text and, for one that is an
+// identifier, its normalized form, so that a deprecated code finds the
+// current one ("tl" finds "fil", "iw" "he") and "zh_tw" finds "zh-TW".
+struct CodeQuery {
+  icu::UnicodeString folded;
+  std::optional<std::string> normalized;
+};
+
+CodeQuery codeQuery(const icu::UnicodeString& foldedQuery) {
+  CodeQuery query{foldedQuery, std::nullopt};
+  std::string text;
+  foldedQuery.toUTF8String(text);
+  if (platform::isIcuIdentifier(text))
+    query.normalized = internal::normalizedLanguageIdentifierFromString(text);
+  return query;
+}
+
 std::optional<int> candidateRank(const Candidate& candidate, const std::vector<FoldedName>& displayNames,
-                                 const icu::UnicodeString& query) {
+                                 const CodeQuery& code) {
+  const icu::UnicodeString& query = code.folded;
+  if (code.normalized == candidate.normalized) return 0;
   if (std::find(candidate.codes.begin(), candidate.codes.end(), query) != candidate.codes.end()) return 0;
   std::optional<int> best;
   for (const auto* names : {&candidate.names, &displayNames})
@@ -158,6 +210,138 @@ std::optional<int> candidateRank(const Candidate& candidate, const std::vector<F
 icu::UnicodeString trimmed(icu::UnicodeString text) {
   text.trim();
   return text;
+}
+
+// ---- "Language (Region)" -----------------------------------------------------
+
+// A folded query split as the library writes a language with a region or
+// script: "deutsch (osterreich)", "chinese (traditional, taiwan)".
+struct QualifiedQuery {
+  icu::UnicodeString language;
+  std::vector<icu::UnicodeString> qualifiers;
+};
+
+std::optional<QualifiedQuery> qualifiedQuery(const icu::UnicodeString& query) {
+  const int32_t open = query.lastIndexOf(u'(');
+  if (open <= 0 || !query.endsWith(u")")) return std::nullopt;
+  QualifiedQuery parts{trimmed(icu::UnicodeString(query, 0, open)), {}};
+  const icu::UnicodeString inside(query, open + 1, query.length() - open - 2);
+  for (int32_t start = 0; start <= inside.length();) {
+    int32_t comma = inside.indexOf(u',', start);
+    if (comma < 0) comma = inside.length();
+    parts.qualifiers.push_back(trimmed(icu::UnicodeString(inside, start, comma - start)));
+    start = comma + 1;
+  }
+  const auto empty = [](const icu::UnicodeString& part) { return part.isEmpty(); };
+  if (parts.language.isEmpty() || std::any_of(parts.qualifiers.begin(), parts.qualifiers.end(), empty))
+    return std::nullopt;
+  return parts;
+}
+
+// The region and script codes that a qualifier may name: ISO's regions and
+// the regions and scripts of the candidates ("419", "Hant").
+struct SubtagCodes {
+  std::set<std::string> regions;
+  std::set<std::string> scripts;
+};
+
+SubtagCodes readSubtagCodes() {
+  SubtagCodes codes;
+  for (const std::string& region : platform::services().isoRegionCodes()) codes.regions.insert(region);
+  for (const Candidate& candidate : candidates()) {
+    const platform::Components components = platform::services().componentsFromIdentifier(candidate.code);
+    if (components.region) codes.regions.insert(*components.region);
+    if (components.script) codes.scripts.insert(*components.script);
+  }
+  return codes;
+}
+
+const SubtagCodes& subtagCodes() {
+  static const SubtagCodes codes = readSubtagCodes();
+  return codes;
+}
+
+// The codes of the regions and scripts by their folded names in one language.
+struct SubtagNames {
+  std::map<icu::UnicodeString, std::string> regions;
+  std::map<icu::UnicodeString, std::string> scripts;
+};
+
+std::shared_ptr<const SubtagNames> readSubtagNames(const std::string& language) {
+  auto result = std::make_shared<SubtagNames>();
+  const internal::PickerNames names(language);
+  for (const std::string& region : subtagCodes().regions)
+    if (const std::optional<std::string> name = names.regionName(region))
+      result->regions.emplace(folded(*name), region);
+  for (const std::string& script : subtagCodes().scripts)
+    if (const std::optional<std::string> name = names.scriptName(script))
+      result->scripts.emplace(folded(*name), script);
+  return result;
+}
+
+std::shared_ptr<const SubtagNames> subtagNames(const std::string& language) {
+  return keptForLanguage<readSubtagNames, kKeptSubtagLanguages>(language);
+}
+
+// `language` with the script and the region that the qualifiers name in
+// one language ("de" and "osterreich" give "de-AT"); absent when a
+// qualifier names neither or a second of its kind.
+std::optional<std::string> qualifiedIdentifier(const std::string& language,
+                                               const std::vector<icu::UnicodeString>& qualifiers,
+                                               const SubtagNames& names) {
+  std::optional<std::string> script;
+  std::optional<std::string> region;
+  for (const icu::UnicodeString& qualifier : qualifiers) {
+    if (auto found = names.regions.find(qualifier); found != names.regions.end() && !region)
+      region = found->second;
+    else if (auto named = names.scripts.find(qualifier); named != names.scripts.end() && !script)
+      script = named->second;
+    else
+      return std::nullopt;
+  }
+  return language + (script ? "-" + *script : "") + (region ? "-" + *region : "");
+}
+
+bool hasWholeName(const std::vector<FoldedName>& names, const icu::UnicodeString& query) {
+  return std::any_of(names.begin(), names.end(), [&](const FoldedName& name) { return name.whole == query; });
+}
+
+// How the search writes an identifier it composed: as the candidate that
+// normalizes alike where there is one ("zh-TW" as "zh-Hant-TW").
+std::string candidateCode(const std::string& identifier, const std::string& normalized) {
+  for (const Candidate& candidate : candidates())
+    if (candidate.normalized == normalized) return candidate.code;
+  return identifier;
+}
+
+// The identifiers whose library name, in the display language, in English or
+// in the language itself, is the query ("English (Canada)" is "en-CA").
+std::vector<std::string> qualifiedMatches(const QualifiedQuery& query,
+                                          const std::vector<icu::UnicodeString>& queryWords,
+                                          const DisplayNames& displayNames, const std::string& display) {
+  std::vector<std::string> matches;
+  const std::vector<Candidate>& all = candidates();
+  for (size_t i = 0; i < all.size(); ++i) {
+    const Candidate& candidate = all[i];
+    if (candidate.code.find('-') != std::string::npos) continue;
+    if (!hasWholeName(candidate.names, query.language) && !hasWholeName(displayNames[i], query.language))
+      continue;
+    for (const std::string& nameLanguage : {display, std::string("en"), candidate.normalized}) {
+      const std::optional<std::string> identifier =
+          qualifiedIdentifier(candidate.code, query.qualifiers, *subtagNames(nameLanguage));
+      if (!identifier) continue;
+      const std::string normalized =
+          internal::normalizedLanguageIdentifierFromString(*identifier).value_or("");
+      const std::optional<std::string> name = internal::displayNameForNormalizedLanguage(
+          normalized, DisplayNameContextListOrMenu, nameLanguage, DisplayNameLengthFull);
+      if (!name || wordsOf(folded(*name)) != queryWords) continue;
+      std::string code = candidateCode(*identifier, normalized);
+      if (std::find(matches.begin(), matches.end(), code) == matches.end())
+        matches.push_back(std::move(code));
+      break;
+    }
+  }
+  return matches;
 }
 
 }  // namespace
@@ -176,8 +360,9 @@ std::vector<std::string> findLanguages(std::string_view query, std::string_view 
     };
     std::vector<Found> found;
     const std::vector<Candidate>& all = candidates();
+    const CodeQuery code = codeQuery(foldedQuery);
     for (size_t i = 0; i < all.size(); ++i)
-      if (const std::optional<int> rank = candidateRank(all[i], (*names)[i], foldedQuery))
+      if (const std::optional<int> rank = candidateRank(all[i], (*names)[i], code))
         found.push_back({*rank, &all[i]});
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
       if (a.rank != b.rank) return a.rank < b.rank;
@@ -188,8 +373,14 @@ std::vector<std::string> findLanguages(std::string_view query, std::string_view 
       return a.candidate->code < b.candidate->code;
     });
     std::vector<std::string> result;
-    result.reserve(found.size());
-    for (const Found& entry : found) result.push_back(entry.candidate->code);
+    if (const std::optional<QualifiedQuery> qualified = qualifiedQuery(foldedQuery))
+      result = qualifiedMatches(*qualified, queryWords, *names, display.value_or("en"));
+    const size_t qualifiedCount = result.size();
+    result.reserve(qualifiedCount + found.size());
+    for (const Found& entry : found)
+      if (std::find(result.begin(), result.begin() + qualifiedCount, entry.candidate->code) ==
+          result.begin() + qualifiedCount)
+        result.push_back(entry.candidate->code);
     return result;
   } catch (const std::bad_alloc&) {
     return {};

@@ -71,6 +71,14 @@ struct SearchCase {
   std::string first;
 };
 
+void expectFoundFirst(const std::vector<SearchCase>& cases) {
+  for (const SearchCase& c : cases) {
+    const std::vector<std::string> found = findLanguages(c.query, c.displayLanguage);
+    ASSERT_FALSE(found.empty()) << c.query;
+    EXPECT_EQ(found.front(), c.first) << c.query;
+  }
+}
+
 TEST(FindLanguagesTest, BestMatchFirst) {
   const std::vector<SearchCase> cases = {
       {"Deutsch", "en", "de"}, {"german", "en", "de"},     {"allemand", "fr", "de"},
@@ -79,11 +87,51 @@ TEST(FindLanguagesTest, BestMatchFirst) {
       {"Čeština", "en", "cs"}, {"cestina", "en", "cs"},    {"nob", "en", "nb"},
       {"fran", "fr", "fr"},    {"  español ", "en", "es"},
   };
-  for (const SearchCase& c : cases) {
-    const std::vector<std::string> found = findLanguages(c.query, c.displayLanguage);
-    ASSERT_FALSE(found.empty()) << c.query;
-    EXPECT_EQ(found.front(), c.first) << c.query;
-  }
+  expectFoundFirst(cases);
+}
+
+TEST(FindLanguagesTest, DeprecatedCodesFindTheCurrentOneByCodeAndName) {
+  // ICU's lists hold only the current codes; the old ones and ICU's names
+  // for them still find the language.
+  const std::vector<SearchCase> cases = {
+      {"tl", "en", "fil"},
+      {"tagalog", "en", "fil"},
+      {"iw", "en", "he"},
+      {"mo", "en", "ro"},
+      {"in", "en", "id"},
+      {"ji", "en", "yi"},
+      {"sh", "en", "sr-Latn"},
+      {"Tagalog", "de", "fil"},
+      {"en_ca", "en", "en-CA"},
+      {"ZH-tw", "en", "zh-Hant-TW"},
+      {"serbo-croatian", "en", "sr-Latn"},
+  };
+  expectFoundFirst(cases);
+}
+
+TEST(FindLanguagesTest, FindsALanguageWithRegionOrScriptByTheLibrarysOwnName) {
+  // The name in the display language, in English or in the language itself;
+  // fr-BE and sr-Latn-RS are no candidates of their own.
+  const std::vector<SearchCase> cases = {
+      {"English (Canada)", "en", "en-CA"},
+      {"Portuguese (Brazil)", "en", "pt-BR"},
+      {"Deutsch (Österreich)", "de", "de-AT"},
+      {"deutsch (osterreich)", "en", "de-AT"},
+      {"Englisch (Kanada)", "de", "en-CA"},
+      {"English (Canada)", "fr", "en-CA"},
+      {"French (Belgium)", "en", "fr-BE"},
+      {"Spanish (Latin America)", "en", "es-419"},
+      {"Serbian (Latin, Serbia)", "en", "sr-Latn-RS"},
+      {"Chinese (Traditional, Taiwan)", "en", "zh-Hant-TW"},
+      {"English(Canada)", "en", "en-CA"},
+  };
+  expectFoundFirst(cases);
+  // Only a name the library gives: languages mixed, unknown or repeated
+  // parts, and broken brackets find nothing.
+  for (const char* query :
+       {"Deutsch (Austria)", "English (Atlantis)", "English (Canada, Canada)", "English (Latin, Cyrillic)",
+        "English (Canada", "English (Canada))", "(Canada)", "English ()", "Tagalog (Philippines)"})
+    EXPECT_TRUE(findLanguages(query, "en").empty()) << query;
 }
 
 TEST(FindLanguagesTest, RanksWholeWordsBeforePrefixesAndCommonLanguagesFirst) {

@@ -63,6 +63,14 @@ TEST(NegotiationToolTest, LanguageChoicesAndFindLanguage) {
        R"({"code":"xx","name":"xx","endonym":"xx","codeOnly":true}])"},
       {{"find-language", "deu", "--display-language", "en"}, R"(["de","de-DE","de-AT"])"},
       {{"find-language", " "}, "[]"},
+      // A deprecated code and its name find the current code; a language
+      // with a region by the name the library gives it, here in the
+      // language itself.
+      {{"find-language", "tl", "--display-language", "en"}, R"(["fil","tlh","tli"])"},
+      {{"find-language", "tagalog", "--display-language", "en"}, R"(["fil"])"},
+      {{"find-language", "English (Canada)"}, R"(["en-CA"])"},
+      {{"find-language", "Deutsch (Österreich)"}, R"(["de-AT"])"},
+      {{"find-language", "Portuguese (Brazil)", "--display-language", "de"}, R"(["pt-BR"])"},
   });
 }
 
