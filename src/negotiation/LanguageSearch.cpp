@@ -18,6 +18,7 @@
 #include <new>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "identifiers/Normalization.h"
 #include "names/LanguageDisplayNames.h"
@@ -215,22 +216,30 @@ icu::UnicodeString trimmed(icu::UnicodeString text) {
 // ---- "Language (Region)" -----------------------------------------------------
 
 // A folded query split as the library writes a language with a region or
-// script: "deutsch (osterreich)", "chinese (traditional, taiwan)".
+// script: "deutsch (osterreich)", "chinese (traditional, taiwan)", and with
+// the full-width brackets and commas of Chinese and Japanese names.
 struct QualifiedQuery {
   icu::UnicodeString language;
   std::vector<icu::UnicodeString> qualifiers;
 };
 
+constexpr std::u16string_view kOpeningBrackets = u"(\uFF08";
+constexpr std::u16string_view kClosingBrackets = u")\uFF09";
+constexpr std::u16string_view kQualifierSeparators = u",\uFF0C\u3001";
+
+bool isOneOf(char16_t c, std::u16string_view set) { return set.find(c) != std::u16string_view::npos; }
+
 std::optional<QualifiedQuery> qualifiedQuery(const icu::UnicodeString& query) {
-  const int32_t open = query.lastIndexOf(u'(');
-  if (open <= 0 || !query.endsWith(u")")) return std::nullopt;
+  if (query.isEmpty() || !isOneOf(query.charAt(query.length() - 1), kClosingBrackets)) return std::nullopt;
+  int32_t open = query.length() - 1;
+  while (open > 0 && !isOneOf(query.charAt(open), kOpeningBrackets)) --open;
+  if (open <= 0) return std::nullopt;
   QualifiedQuery parts{trimmed(icu::UnicodeString(query, 0, open)), {}};
-  const icu::UnicodeString inside(query, open + 1, query.length() - open - 2);
-  for (int32_t start = 0; start <= inside.length();) {
-    int32_t comma = inside.indexOf(u',', start);
-    if (comma < 0) comma = inside.length();
-    parts.qualifiers.push_back(trimmed(icu::UnicodeString(inside, start, comma - start)));
-    start = comma + 1;
+  int32_t start = open + 1;
+  for (int32_t i = start; i < query.length(); ++i) {
+    if (i + 1 < query.length() && !isOneOf(query.charAt(i), kQualifierSeparators)) continue;
+    parts.qualifiers.push_back(trimmed(icu::UnicodeString(query, start, i - start)));
+    start = i + 1;
   }
   const auto empty = [](const icu::UnicodeString& part) { return part.isEmpty(); };
   if (parts.language.isEmpty() || std::any_of(parts.qualifiers.begin(), parts.qualifiers.end(), empty))

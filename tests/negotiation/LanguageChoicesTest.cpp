@@ -124,6 +124,9 @@ TEST(FindLanguagesTest, FindsALanguageWithRegionOrScriptByTheLibrarysOwnName) {
       {"Serbian (Latin, Serbia)", "en", "sr-Latn-RS"},
       {"Chinese (Traditional, Taiwan)", "en", "zh-Hant-TW"},
       {"English(Canada)", "en", "en-CA"},
+      // Full-width brackets and commas, as Chinese and Japanese write them.
+      {"中文（繁體，台灣）", "zh-Hant", "zh-Hant-TW"},
+      {"セルビア語 (ラテン文字、セルビア)", "ja", "sr-Latn-RS"},
   };
   expectFoundFirst(cases);
   // Only a name the library gives: languages mixed, unknown or repeated
