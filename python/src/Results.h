@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Casters.h"
 #include "Enums.h"
@@ -30,6 +31,19 @@ inline pybind11::object& resultClass(std::string_view name) {
   size_t index = 0;
   while (index + 1 < std::size(kResultClasses) && kResultClasses[index] != name) ++index;
   return classes[index];
+}
+
+// A new instance of a result class holding `fields`: what the class's own
+// __new__ makes (it hands its fields to tuple.__new__), without running that
+// Python function, which costs more than most calls' own work.
+template <typename... Fields>
+pybind11::handle newResult(const pybind11::object& resultClass, Fields&&... fields) {
+  const pybind11::tuple items = pybind11::make_tuple(std::forward<Fields>(fields)...);
+  const pybind11::tuple arguments = pybind11::make_tuple(items);
+  auto* type = reinterpret_cast<PyTypeObject*>(resultClass.ptr());
+  PyObject* result = PyTuple_Type.tp_new(type, arguments.ptr(), nullptr);
+  if (result == nullptr) throw pybind11::error_already_set();
+  return result;
 }
 
 // The MatchKind member of a kind, read once from the enum class (which lives
@@ -63,7 +77,8 @@ struct type_caster<tongwell::LanguageRange> {
   PYBIND11_TYPE_CASTER(tongwell::LanguageRange, const_name("LanguageRange"));
   bool load(handle, bool) { return false; }
   static handle cast(const tongwell::LanguageRange& range, return_value_policy, handle) {
-    return tongwell::python::resultClass("LanguageRange")(range.range, range.weight).release();
+    return tongwell::python::newResult(tongwell::python::resultClass("LanguageRange"), range.range,
+                                       range.weight);
   }
 };
 
@@ -72,10 +87,9 @@ struct type_caster<tongwell::Negotiation> {
   PYBIND11_TYPE_CASTER(tongwell::Negotiation, const_name("Negotiation"));
   bool load(handle, bool) { return false; }
   static handle cast(const tongwell::Negotiation& negotiation, return_value_policy, handle) {
-    return tongwell::python::resultClass("Negotiation")(negotiation.language, negotiation.preference,
-                                                        negotiation.preferenceIndex,
-                                                        tongwell::python::matchKindMember(negotiation.kind))
-        .release();
+    return tongwell::python::newResult(tongwell::python::resultClass("Negotiation"), negotiation.language,
+                                       negotiation.preference, negotiation.preferenceIndex,
+                                       tongwell::python::matchKindMember(negotiation.kind));
   }
 };
 
@@ -84,9 +98,8 @@ struct type_caster<tongwell::LanguageChoice> {
   PYBIND11_TYPE_CASTER(tongwell::LanguageChoice, const_name("LanguageChoice"));
   bool load(handle, bool) { return false; }
   static handle cast(const tongwell::LanguageChoice& choice, return_value_policy, handle) {
-    return tongwell::python::resultClass("LanguageChoice")(choice.code, choice.name, choice.endonym,
-                                                           choice.codeOnly)
-        .release();
+    return tongwell::python::newResult(tongwell::python::resultClass("LanguageChoice"), choice.code,
+                                       choice.name, choice.endonym, choice.codeOnly);
   }
 };
 
