@@ -97,8 +97,22 @@ def test_negotiation_wrong_arguments(call):
 ])
 def test_kept_matcher_negotiates_alike(preferred, options):
     available = ["en-US", "fr", "da", "no"]
-    assert t.LanguageMatcher(available).negotiate(preferred, **options) == \
-        t.negotiate_language(available, preferred, **options)
+    kept = t.LanguageMatcher(available).negotiate(preferred, **options)
+    assert kept == t.negotiate_language(available, preferred, **options)
+    assert type(kept) is t.Negotiation
+
+
+# A header gives a kept matcher the languages it names, highest weight first;
+# the wildcard names none.
+@pytest.mark.parametrize("header,languages", [
+    ("de-AT;q=0.5, fr-CA, *", ["fr-CA", "de-AT"]),
+    ("*, en;q=0.1", ["en"]),
+    ("de;q=0", []),
+    ("", []),
+])
+def test_kept_matcher_matches_a_header(header, languages):
+    matcher = t.LanguageMatcher(["en-GB", "fr-FR", "de"])
+    assert matcher.matched_languages(header) == matcher.matched_languages(languages)
 
 
 @pytest.mark.parametrize("call", [
@@ -110,3 +124,34 @@ def test_kept_matcher_negotiates_alike(preferred, options):
 def test_kept_matcher_negotiate_wrong_arguments(call):
     with pytest.raises((TypeError, ValueError)):
         call()
+
+
+@pytest.mark.parametrize("call,error,message", [
+    (lambda m: m.negotiate(), TypeError, "negotiate() missing 1 required positional argument: 'preferred'"),
+    (lambda m: m.negotiate(["fr"], colour=1), TypeError, "negotiate() got an unexpected keyword argument 'colour'"),
+    (lambda m: m.negotiate(["fr"], preferred=["de"]), TypeError,
+     "negotiate() got multiple values for argument 'preferred'"),
+    (lambda m: m.negotiate(3), TypeError, "negotiate() argument 'preferred' must be str or a sequence of str, not int"),
+    (lambda m: m.negotiate(["fr", b"de"]), TypeError, "negotiate() item 1 of argument 'preferred' must be str, not bytes"),
+    (lambda m: m.negotiate("\ud800"), ValueError, "negotiate() argument 'preferred' is not valid Unicode"),
+    (lambda m: m.negotiate(["fr", "\udc00"]), ValueError, "negotiate() item 1 of argument 'preferred' is not valid"),
+    (lambda m: m.negotiate(["fr"], default_language=None), TypeError,
+     "negotiate() argument 'default_language' must be str, not NoneType"),
+    (lambda m: m.negotiate(["fr"], minimum=1.0), TypeError,
+     "negotiate() argument 'minimum' must be MatchKind or str, not float"),
+    (lambda m: m.negotiate(["fr"], minimum="closest"), ValueError, "'closest' is not a MatchKind label"),
+])
+def test_kept_matcher_negotiate_errors_name_the_argument(call, error, message):
+    with pytest.raises(error) as raised:
+        call(t.LanguageMatcher(["en"]))
+    assert str(raised.value).startswith(message)
+
+
+def test_kept_matcher_negotiate_takes_options_by_name_only():
+    import inspect
+
+    assert str(inspect.signature(t.LanguageMatcher.negotiate)) == (
+        "(self, /, preferred, *, default_language='', minimum=<MatchKind.RELATED: 3>)")
+    matcher = t.LanguageMatcher(["en-US", "da"])
+    assert matcher.negotiate(preferred="nb", minimum="region", default_language="en-US") == (
+        "en-US", None, None, t.MatchKind.DEFAULT)

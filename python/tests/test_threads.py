@@ -22,6 +22,8 @@ CALLS = [
     lambda: t.negotiate_language(["en", "fr", "de"], "fr-CH, en;q=0.5"),
     lambda: t.find_languages("deu", display_language="en"),
     lambda: KEPT_MATCHER.matched_languages(["de-AT", "fr"]),
+    lambda: KEPT_MATCHER.negotiate(["de-AT", "fr"], minimum="region"),
+    lambda: KEPT_MATCHER.negotiate("fr-CH, de;q=0.5"),
 ]
 
 

@@ -101,8 +101,10 @@ def available_spoken_languages() -> frozenset[str]:
 class LanguageMatcher:
     """The available languages, read and prepared for matching once; usable from several threads."""
     def __init__(self, available: Optional[Sequence[str]]) -> None: ...
-    def matched_languages(self, preferred: Optional[Sequence[str]]) -> list[str]:
-        """The same list as matched_languages_from_available_languages(available, preferred)."""
+    def matched_languages(self, preferred: Union[str, Optional[Sequence[str]]]) -> list[str]:
+        """The same list as matched_languages_from_available_languages(available, preferred).
+
+        A str is an Accept-Language header: its languages, highest weight first."""
     def negotiate(
         self,
         preferred: Union[str, Sequence[str]],
