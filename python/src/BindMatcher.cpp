@@ -28,11 +28,10 @@ constexpr const char* kNegotiate = "negotiate";
 constexpr std::array<const char*, 3> kNegotiateArguments{"preferred", "default_language", "minimum"};
 
 // The negotiation for `preferred` (a header or a list), the GIL released.
-template <typename Preferences>
 Negotiation negotiated(const LanguageMatcher& matcher, const Preferences& preferred,
                        const NegotiationOptions& options) {
   GilRelease release;
-  return matcher.negotiate(preferences(preferred), options);
+  return withPreferences(preferred, [&](const auto& given) { return matcher.negotiate(given, options); });
 }
 
 // The options given to negotiate; absent, with the error set, for an
@@ -92,14 +91,10 @@ PyObject* negotiate(PyObject* self, PyObject* const* args, Py_ssize_t positional
     py::detail::make_caster<LanguageMatcher> matcherCaster;
     matcherCaster.load(self, false);
     const auto& matcher = py::detail::cast_op<const LanguageMatcher&>(matcherCaster);
-    Negotiation negotiation;
-    if (py::detail::make_caster<Text> header; header.load(given.values[0], false)) {
-      negotiation = negotiated(matcher, py::detail::cast_op<Text&>(header), *options);
-    } else if (py::detail::make_caster<TextList> list; list.load(given.values[0], false)) {
-      negotiation = negotiated(matcher, py::detail::cast_op<TextList&>(list), *options);
-    } else {
-      return preferredError(given.values[0]);
-    }
+    py::detail::make_caster<Preferences> preferred;
+    if (!preferred.load(given.values[0], false)) return preferredError(given.values[0]);
+    const Negotiation negotiation =
+        negotiated(matcher, py::detail::cast_op<Preferences&>(preferred), *options);
     return py::detail::make_caster<Negotiation>::cast(negotiation, py::return_value_policy::move, {}).ptr();
   });
 }

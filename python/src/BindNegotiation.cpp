@@ -45,9 +45,6 @@ void bindResults(py::module_& module) {
   }
 }
 
-// One overload of negotiate_language, for preferences given as a header (Text)
-// or as a list (TextList).
-template <typename Preferences>
 void defineNegotiateLanguage(py::module_& module) {
   module.def(
       "negotiate_language",
@@ -55,7 +52,8 @@ void defineNegotiateLanguage(py::module_& module) {
          Code<"MatchKind"> minimum) {
         const NegotiationOptions chosen = negotiationOptions(defaultLanguage, minimum);
         GilRelease release;
-        return negotiateLanguage(available.values, preferences(preferred), chosen);
+        return withPreferences(
+            preferred, [&](const auto& given) { return negotiateLanguage(available.values, given, chosen); });
       },
       "available"_a, "preferred"_a, py::kw_only(), "default_language"_a = "",
       "minimum"_a = enumMember("MatchKind", "RELATED"),
@@ -70,8 +68,7 @@ void bindNegotiationFunctions(py::module_& module) {
       "header"_a, ReleaseGil(),
       "The ranges of an Accept-Language header, highest weight first and ties in header order,\n"
       "without those of weight 0. Lenient; empty for an empty or wholly malformed header.");
-  defineNegotiateLanguage<Text>(module);
-  defineNegotiateLanguage<TextList>(module);
+  defineNegotiateLanguage(module);
   module.def(
       "fallback_chain", [](const Text& language) { return fallbackChain(language.view); }, "language"_a,
       ReleaseGil(),

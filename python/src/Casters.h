@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "Enums.h"
 
@@ -37,6 +38,13 @@ struct TextList {
 
 // An absent-or-present list argument.
 using OptionalTextList = std::optional<TextList>;
+
+// Preferences given as an Accept-Language header (a str) or as a list (any
+// other sequence of str): one argument type, so that a call needs no second
+// overload tried after the first fails.
+struct Preferences {
+  std::variant<Text, TextList> given;
+};
 
 inline StringArg arg(const OptionalText& text) {
   if (!text) return std::nullopt;
@@ -99,6 +107,22 @@ struct type_caster<tongwell::python::TextList> {
       if (!view) return false;
       value.values.emplace_back(*view);
     }
+    return true;
+  }
+};
+
+template <>
+struct type_caster<tongwell::python::Preferences> {
+  PYBIND11_TYPE_CASTER(tongwell::python::Preferences, const_name("str | Sequence[str]"));
+
+  bool load(handle source, bool convert) {
+    if (make_caster<tongwell::python::Text> header; header.load(source, convert)) {
+      value.given = cast_op<tongwell::python::Text&>(header);
+      return true;
+    }
+    make_caster<tongwell::python::TextList> list;
+    if (!list.load(source, convert)) return false;
+    value.given = std::move(cast_op<tongwell::python::TextList&>(list));
     return true;
   }
 };

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "Casters.h"
 #include "Enums.h"
@@ -67,6 +68,12 @@ inline NegotiationOptions negotiationOptions(const Text& defaultLanguage, Code<"
 // The preferences negotiation reads: an Accept-Language header or a list.
 inline std::string_view preferences(const Text& acceptLanguage) { return acceptLanguage.view; }
 inline const StringList& preferences(const TextList& preferred) { return preferred.values; }
+
+// What `call` answers for the preferences as they were given, a header or a list.
+template <typename Call>
+auto withPreferences(const Preferences& preferred, Call call) {
+  return std::visit([&](const auto& given) { return call(preferences(given)); }, preferred.given);
+}
 
 }  // namespace tongwell::python
 
