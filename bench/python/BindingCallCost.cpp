@@ -6,6 +6,8 @@
 // same inputs (inputs.json, the program's first argument), so that the
 // difference is what the binding adds.
 #include <benchmark/benchmark.h>
+#include <tongwell/LanguageMatcher.h>
+#include <tongwell/Negotiation.h>
 #include <tongwell/TongwellExtensions.h>
 
 #include <fstream>
@@ -19,6 +21,15 @@ namespace {
 
 using tongwell::TongwellExtensions;
 using Pair = std::pair<std::string, std::string>;
+using Lists = std::vector<std::vector<std::string>>;
+
+// The negotiation inputs: the available list and the preference lists, each
+// also as the Accept-Language header that names it.
+struct NegotiationInputs {
+  std::vector<std::string> available;
+  Lists preferred;
+  std::vector<std::string> headers;
+};
 
 void exemplarForLanguage(benchmark::State& state, const std::vector<std::string>& languages) {
   for (auto _ : state) {
@@ -38,6 +49,45 @@ void displayNameForLanguage(benchmark::State& state, const std::vector<Pair>& pa
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pairs.size()));
 }
 
+// LanguageMatcher::negotiate on a kept matcher, preferences given as a list.
+void keptMatcherNegotiate(benchmark::State& state, const NegotiationInputs& inputs) {
+  const tongwell::LanguageMatcher matcher(inputs.available);
+  for (auto _ : state) {
+    for (const auto& preferred : inputs.preferred) benchmark::DoNotOptimize(matcher.negotiate(preferred));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(inputs.preferred.size()));
+}
+
+// LanguageMatcher::negotiate on a kept matcher, preferences given as a header.
+void keptMatcherNegotiateHeader(benchmark::State& state, const NegotiationInputs& inputs) {
+  const tongwell::LanguageMatcher matcher(inputs.available);
+  for (auto _ : state) {
+    for (const auto& header : inputs.headers) benchmark::DoNotOptimize(matcher.negotiate(header));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(inputs.headers.size()));
+}
+
+// The free negotiateLanguage over the same available list on every call.
+void negotiateLanguage(benchmark::State& state, const NegotiationInputs& inputs) {
+  for (auto _ : state) {
+    for (const auto& preferred : inputs.preferred)
+      benchmark::DoNotOptimize(tongwell::negotiateLanguage(inputs.available, preferred));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(inputs.preferred.size()));
+}
+
+NegotiationInputs negotiationInputs(const nlohmann::json& negotiation) {
+  NegotiationInputs inputs{negotiation.at("available").get<std::vector<std::string>>(),
+                           negotiation.at("preferred").get<Lists>(),
+                           {}};
+  for (const auto& preferred : inputs.preferred) {
+    std::string header;
+    for (const auto& language : preferred) header += (header.empty() ? "" : ", ") + language;
+    inputs.headers.push_back(header);
+  }
+  return inputs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +105,11 @@ int main(int argc, char** argv) {
   const auto languages = inputs.at("exemplar").get<std::vector<std::string>>();
   const auto pairs = inputs.at("display_name").get<std::vector<Pair>>();
   benchmark::RegisterBenchmark("ExemplarForLanguage", exemplarForLanguage, languages);
+  const auto negotiation = negotiationInputs(inputs.at("negotiation"));
   benchmark::RegisterBenchmark("DisplayNameForLanguage", displayNameForLanguage, pairs);
+  benchmark::RegisterBenchmark("KeptMatcherNegotiate", keptMatcherNegotiate, negotiation);
+  benchmark::RegisterBenchmark("KeptMatcherNegotiateHeader", keptMatcherNegotiateHeader, negotiation);
+  benchmark::RegisterBenchmark("NegotiateLanguage", negotiateLanguage, negotiation);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

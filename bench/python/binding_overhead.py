@@ -5,9 +5,12 @@
 """What the Python binding adds to a C++ call, and Babel beside it.
 
 Times, in one run and on the inputs of inputs.json:
-  - tongwell.exemplar_for_language and tongwell.display_name_for_language from
-    Python, beside the same calls in C++ through libtongwell.so (the
-    BindingCallCost program); the difference is the binding's overhead;
+  - tongwell.exemplar_for_language, tongwell.display_name_for_language,
+    LanguageMatcher.negotiate on a kept matcher (preferences as lists and as
+    headers) and tongwell.negotiate_language from Python, beside the same
+    calls in C++ through libtongwell.so (the BindingCallCost program); the
+    difference is the binding's overhead, which for the kept matcher's
+    negotiate must be at most OVERHEAD_TARGET_NS;
   - Babel's Locale.parse, Locale.get_display_name and territory languages
     beside tongwell's Locale, display_name_for_language and
     languages_for_region, Babel both per call and with its Locale objects kept,
@@ -38,6 +41,15 @@ import tongwell
 
 INPUTS_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "inputs.json")
 MINIMUM_SHARE = 5.0  # tongwell's RegionLanguageThreshold.MINIMUM: a share of at least 0.05
+OVERHEAD_TARGET_NS = 1000  # LanguageMatcher.negotiate from Python beside the C++ call
+# Python call -> (C++ benchmark of BindingCallCost, whether the overhead target applies).
+OVERHEAD_ROWS = (
+    ("exemplar", "ExemplarForLanguage", False),
+    ("display name", "DisplayNameForLanguage", False),
+    ("LanguageMatcher.negotiate (list)", "KeptMatcherNegotiate", True),
+    ("LanguageMatcher.negotiate (header)", "KeptMatcherNegotiateHeader", True),
+    ("negotiate_language", "NegotiateLanguage", False),
+)
 
 
 def per_call_once(statement, calls, number):
@@ -68,7 +80,9 @@ def python_workloads(inputs):
     territories = inputs["territory"]
     available = inputs["negotiation"]["available"]
     preferences = inputs["negotiation"]["preferred"]
+    headers = [", ".join(preferred) for preferred in preferences]
     negotiate = tongwell.negotiate_language
+    kept_negotiate = tongwell.LanguageMatcher(available).negotiate
     kept = [(BabelLocale.parse(language, sep="-"), BabelLocale.parse(display, sep="-")) for language, display in pairs]
     context = tongwell.DisplayNameContext.LIST_OR_MENU
     exemplar = tongwell.exemplar_for_language
@@ -91,6 +105,10 @@ def python_workloads(inputs):
                                   for territory in territories], len(territories)),
             "babel": (lambda: [territory_languages_babel(territory) for territory in territories], len(territories)),
         }),
+        ("LanguageMatcher.negotiate (list)", {
+            "tongwell": (lambda: [kept_negotiate(preferred) for preferred in preferences], len(preferences))}),
+        ("LanguageMatcher.negotiate (header)", {
+            "tongwell": (lambda: [kept_negotiate(header) for header in headers], len(headers))}),
         ("negotiation", {
             "tongwell": (lambda: [negotiate(available, preferred) for preferred in preferences], len(preferences)),
             "babel": (lambda: [babel.negotiate_locale(preferred, available, sep="-") for preferred in preferences],
@@ -131,17 +149,21 @@ def main():
                 statement, calls = statements[job]
                 samples[job].append(per_call_once(statement, calls, max(1, number // calls)))
     figures = {job: statistics.median(values) for job, values in samples.items()}
-    cxx = {benchmark: figures[("c++", benchmark)] for benchmark in ("ExemplarForLanguage", "DisplayNameForLanguage")}
 
     print("Python %s, Babel %s; median of %d repetitions, CPU time per call." % (
         sys.version.split()[0], babel.__version__, repeats))
     print()
-    print("| Call | C++ (ns) | Python (ns) | Binding overhead (ns) |")
-    print("|---|---:|---:|---:|")
-    for name, benchmark in (("exemplar", "ExemplarForLanguage"), ("display name", "DisplayNameForLanguage")):
-        python_ns = figures[(name, "tongwell")]
-        print("| %s | %.0f | %.0f | %.0f |" % (name, cxx[benchmark], python_ns, python_ns - cxx[benchmark]))
-    print("| (a Python loop calling len()) | | %.0f | |" % figures[("python loop alone", "len()")])
+    print("| Call | C++ (ns) | Python (ns) | Binding overhead (ns) | Target | Result |")
+    print("|---|---:|---:|---:|---|---|")
+    for name, benchmark, targeted in OVERHEAD_ROWS:
+        workload = "negotiation" if name == "negotiate_language" else name
+        cxx_ns = figures[("c++", benchmark)]
+        overhead = figures[(workload, "tongwell")] - cxx_ns
+        target, result = ("≤ %d ns" % OVERHEAD_TARGET_NS, "met" if overhead <= OVERHEAD_TARGET_NS else "**missed**") \
+            if targeted else ("", "")
+        print("| %s | %.0f | %.0f | %.0f | %s | %s |" % (name, cxx_ns, figures[(workload, "tongwell")], overhead,
+                                                        target, result))
+    print("| (a Python loop calling len()) | | %.0f | | | |" % figures[("python loop alone", "len()")])
     print()
     print("| Job | tongwell (ns) | Babel (ns) | Babel ÷ tongwell |")
     print("|---|---:|---:|---:|")
