@@ -66,9 +66,11 @@ OptionalString displayNameForNormalizedLanguage(StringArg normalizedLanguage, Di
                                                 StringArg displayLanguage, DisplayNameLength length,
                                                 bool isMarigold) {
   if (!normalizedLanguage) return std::nullopt;
-  const NamesKey key{resolvedDisplayLanguage(displayLanguage), languageCapitalizationContext(context),
-                     languageDisplayLength(length), NamesStyle::Standard, isMarigold};
-  return namesEngine(key)->languageName(*normalizedLanguage).value_or(std::string(*normalizedLanguage));
+  const NamesEngineHandle engine = standardNamesEngine(
+      displayLanguage, languageCapitalizationContext(context), languageDisplayLength(length), isMarigold);
+  OptionalString name = engine->languageName(*normalizedLanguage);
+  if (!name) return std::string(*normalizedLanguage);
+  return name;
 }
 
 NamesEngineHandle pickerNamesEngine(const OptionalString& displayLanguage) {

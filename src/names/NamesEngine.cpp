@@ -32,6 +32,8 @@ namespace {
 
 using OverrideRow = std::optional<std::span<const data::LanguageNameOverride>>;
 
+bool hasEntries(const OverrideRow& row) { return row && !row->empty(); }
+
 // The language subtag of an identifier, absent when none is written.
 std::optional<std::string> writtenLanguageCode(const std::string& identifier) {
   std::optional<std::string> code = Locale::localeWithIdentifier(identifier).languageCode();
@@ -280,9 +282,10 @@ OptionalString NamesEngine::tableName(const std::string& language) const {
 }
 
 template <typename Answer>
-OptionalString NamesEngine::remembered(char kind, std::string_view code, Answer&& answer) const {
+std::shared_ptr<const RememberedName> NamesEngine::remembered(char kind, std::string_view code,
+                                                              Answer&& answer) const {
   // What ICU cannot take is answered at once and not kept.
-  if (icuIdentifier_.empty()) return std::nullopt;
+  if (icuIdentifier_.empty()) return nullptr;
   // The query is written on the stack: a name found costs no allocation
   // but its copy.
   std::array<char, 192> buffer;
@@ -297,15 +300,22 @@ OptionalString NamesEngine::remembered(char kind, std::string_view code, Answer&
     ((heap = memoPrefix_) += kind) += code;
     query = heap;
   }
-  const NameMemo::Handle kept = nameMemo().findOrBuild(query, [&] {
-    return std::make_shared<const RememberedName>(RememberedName{answer(), query.size()});
+  return nameMemo().findOrBuild(query, [&] {
+    RememberedName kept = answer();
+    kept.queryBytes = query.size();
+    return std::make_shared<const RememberedName>(std::move(kept));
   });
-  return kept->name;
 }
 
-OptionalString NamesEngine::icuLanguageName(const std::string& language) const {
-  if (!platform::isIcuIdentifier(language)) return std::nullopt;
-  return remembered('L', language, [&] { return computedIcuLanguageName(language); });
+std::shared_ptr<const RememberedName> NamesEngine::icuLanguageName(const std::string& language) const {
+  if (!platform::isIcuIdentifier(language)) return nullptr;
+  return remembered('L', language, [&] {
+    RememberedName kept;
+    kept.name = computedIcuLanguageName(language);
+    kept.generalRow = hasEntries(data::findLanguageNameOverrides(language));
+    kept.marigoldRow = hasEntries(data::findMarigoldLanguageNameOverrides(language));
+    return kept;
+  });
 }
 
 OptionalString NamesEngine::computedIcuLanguageName(const std::string& language) const {
@@ -317,11 +327,21 @@ OptionalString NamesEngine::computedIcuLanguageName(const std::string& language)
   return filled(localeName, substitutingNames(), language, /*exact=*/true);
 }
 
+OptionalString NamesEngine::tableOrIcuName(const std::string& language) const {
+  const std::shared_ptr<const RememberedName> icu = icuLanguageName(language);
+  // The kept answer knows whether a table has a row; the row's name is
+  // chosen afresh, by the platform's matcher.
+  const bool readsARow = !icu || icu->generalRow || (key_.marigold && icu->marigoldRow);
+  if (readsARow) {
+    if (OptionalString name = tableName(language)) return name;
+  }
+  if (!icu) return std::nullopt;
+  return icu->name;
+}
+
 OptionalString NamesEngine::languageName(std::string_view normalizedLanguage) const {
   if (normalizedLanguage.empty()) return std::nullopt;
-  const std::string language(normalizedLanguage);
-  if (OptionalString name = tableName(language)) return name;
-  OptionalString name = icuLanguageName(language);
+  OptionalString name = tableOrIcuName(std::string(normalizedLanguage));
   if (!name || name->empty()) return std::nullopt;
   return name;
 }
@@ -329,9 +349,8 @@ OptionalString NamesEngine::languageName(std::string_view normalizedLanguage) co
 OptionalString NamesEngine::ownLanguageName(std::string_view normalizedLanguage) const {
   if (normalizedLanguage.empty()) return std::nullopt;
   const std::string language(normalizedLanguage);
-  if (OptionalString name = tableName(language)) return name;
-  if (!hasOwnNames_) return std::nullopt;
-  return icuLanguageName(language);
+  if (!hasOwnNames_) return tableName(language);
+  return tableOrIcuName(language);
 }
 
 OptionalString NamesEngine::regionName(std::string_view region, RegionNameSource source) const {
@@ -348,7 +367,10 @@ OptionalString NamesEngine::regionName(std::string_view region, RegionNameSource
   };
   // A test's stand-in for ICU makes names of its own: they are not kept.
   if (source != uldn_regionDisplayName) return icuIdentifier_.empty() ? std::nullopt : answer();
-  return remembered('R', code, answer);
+  const std::shared_ptr<const RememberedName> kept =
+      remembered('R', code, [&] { return RememberedName{answer()}; });
+  if (!kept) return std::nullopt;
+  return kept->name;
 }
 
 OptionalString NamesEngine::scriptName(std::string_view script) const {
@@ -368,7 +390,6 @@ OptionalString NamesEngine::subdivisionName(std::string_view subdivision) const 
 
 bool mayHaveOwnName(std::string_view normalizedLanguage) {
   const std::string language(normalizedLanguage);
-  const auto hasEntries = [](const OverrideRow& row) { return row && !row->empty(); };
   if (hasEntries(data::findLanguageNameOverrides(language)) ||
       hasEntries(data::findMarigoldLanguageNameOverrides(language)))
     return true;
@@ -397,6 +418,74 @@ NamesEngineHandle namesEngine(const NamesKey& key) {
   // Never destroyed: a thread may still ask for names while the process exits.
   static EngineCache* const engines = new EngineCache(kKeptNamesEngines);
   return engines->findOrBuild(keyText(key), [&] { return std::make_shared<const NamesEngine>(key); });
+}
+
+namespace {
+
+// An engine a thread asked for lately, by the display language as written.
+// It holds no engine alive: one the cache dropped is looked up again.
+struct RecentEngine {
+  std::string displayLanguage;  // empty: unused
+  UDisplayContext capitalization = UDISPCTX_CAPITALIZATION_NONE;
+  UDisplayContext length = UDISPCTX_LENGTH_FULL;
+  bool marigold = false;
+  std::weak_ptr<const NamesEngine> engine;
+
+  bool serves(std::string_view text, UDisplayContext wantedCapitalization, UDisplayContext wantedLength,
+              bool wantedMarigold) const {
+    return capitalization == wantedCapitalization && length == wantedLength && marigold == wantedMarigold &&
+           displayLanguage == text;
+  }
+};
+
+// A thread's last few Standard engines, the oldest replaced first.
+class RecentEngines {
+ public:
+  NamesEngineHandle find(std::string_view displayLanguage, UDisplayContext capitalization,
+                         UDisplayContext length, bool marigold) const {
+    for (const RecentEngine& recent : entries_) {
+      if (recent.serves(displayLanguage, capitalization, length, marigold)) return recent.engine.lock();
+    }
+    return nullptr;
+  }
+
+  void remember(std::string_view displayLanguage, UDisplayContext capitalization, UDisplayContext length,
+                bool marigold, const NamesEngineHandle& engine) {
+    RecentEngine* slot = nullptr;
+    for (RecentEngine& recent : entries_) {
+      if (recent.serves(displayLanguage, capitalization, length, marigold)) slot = &recent;
+    }
+    if (slot == nullptr) {
+      slot = &entries_[next_];
+      next_ = (next_ + 1) % entries_.size();
+    }
+    *slot = RecentEngine{std::string(displayLanguage), capitalization, length, marigold, engine};
+  }
+
+ private:
+  std::array<RecentEngine, 4> entries_;
+  size_t next_ = 0;
+};
+
+}  // namespace
+
+NamesEngineHandle standardNamesEngine(StringArg displayLanguage, UDisplayContext capitalization,
+                                      UDisplayContext length, bool marigold) {
+  thread_local RecentEngines recent;
+  // An empty or absent display language reads the host's localizations,
+  // which may change: it is resolved on every call.
+  const bool written = displayLanguage && !displayLanguage->empty();
+  if (written) {
+    if (NamesEngineHandle engine = recent.find(*displayLanguage, capitalization, length, marigold))
+      return engine;
+  }
+  NamesEngineHandle engine = namesEngine(
+      {resolvedDisplayLanguage(displayLanguage), capitalization, length, NamesStyle::Standard, marigold});
+  // A supported identifier is its own normalized form; any other text is
+  // normalized by the platform, whose answer is never kept here.
+  if (written && supportedLanguageExemplar(*displayLanguage))
+    recent.remember(*displayLanguage, capitalization, length, marigold, engine);
+  return engine;
 }
 
 size_t RememberedNameWeight::operator()(const RememberedName& remembered) const noexcept {

@@ -70,6 +70,8 @@ using RegionNameSource = int32_t (*)(const ULocaleDisplayNames* handle, const ch
 // Region names of this many UTF-16 code units or more are refused.
 inline constexpr int32_t kRegionNameLimit = 150;
 
+struct RememberedName;
+
 class NamesEngine {
  public:
   explicit NamesEngine(NamesKey key);
@@ -110,11 +112,15 @@ class NamesEngine {
   // Null when ICU could not open it.
   static std::unique_ptr<Handle> open(const std::string& identifier, std::span<UDisplayContext> contexts);
   OptionalString tableName(const std::string& language) const;
+  // A table's name, else ICU's kept one (absent where ICU is not asked).
+  OptionalString tableOrIcuName(const std::string& language) const;
   // ICU's answer for `code` of the kind given ('L' language, 'R' region),
-  // from the memo or else from `answer()`, then kept.
+  // from the memo or else from `answer()`, then kept. Null when ICU names
+  // nothing in this engine.
   template <typename Answer>
-  OptionalString remembered(char kind, std::string_view code, Answer&& answer) const;
-  OptionalString icuLanguageName(const std::string& language) const;
+  std::shared_ptr<const RememberedName> remembered(char kind, std::string_view code, Answer&& answer) const;
+  // Null when ICU is not asked for the identifier.
+  std::shared_ptr<const RememberedName> icuLanguageName(const std::string& language) const;
   OptionalString computedIcuLanguageName(const std::string& language) const;
   const ULocaleDisplayNames* names() const;
   const ULocaleDisplayNames* substitutingNames() const;
@@ -143,6 +149,13 @@ bool mayHaveOwnName(std::string_view normalizedLanguage);
 // The engine for `key`, one of the last kKeptNamesEngines made. Never null.
 NamesEngineHandle namesEngine(const NamesKey& key);
 
+// The Standard engine for a display language as the caller wrote it,
+// resolved as resolvedDisplayLanguage does. Each thread finds its last few
+// engines again by the text alone when that text is a supported identifier,
+// which resolves to itself without asking the platform. Never null.
+NamesEngineHandle standardNamesEngine(StringArg displayLanguage, UDisplayContext capitalization,
+                                      UDisplayContext length, bool marigold);
+
 // How many engines are kept.
 inline constexpr size_t kKeptNamesEngines = 16;
 
@@ -154,10 +167,14 @@ inline constexpr size_t kKeptNamesEngines = 16;
 // tables' names depend on the platform's matcher, which is asked on every
 // call.
 
-// A kept answer and the bytes of its query, for the memo's weight.
+// A kept answer and the bytes of its query, for the memo's weight. A
+// language's answer also says which tables have a row for the code, so that
+// a code without one asks no table.
 struct RememberedName {
   OptionalString name;
   size_t queryBytes = 0;
+  bool generalRow = false;
+  bool marigoldRow = false;
 };
 
 // The bytes an answer holds in the memo: its query (kept twice, in the

@@ -30,9 +30,12 @@ OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage,
 OptionalString displayNameForRegion(StringArg region, StringArg displayLanguage, DisplayNameContext context,
                                     bool isShort, RegionNameSource source) {
   if (!region) return std::nullopt;
-  const NamesKey key{resolvedDisplayLanguage(displayLanguage), regionCapitalizationContext(context),
-                     isShort ? UDISPCTX_LENGTH_SHORT : UDISPCTX_LENGTH_FULL, NamesStyle::Standard};
-  return namesEngine(key)->regionName(*region, source).value_or(std::string(*region));
+  const NamesEngineHandle engine = standardNamesEngine(displayLanguage, regionCapitalizationContext(context),
+                                                       isShort ? UDISPCTX_LENGTH_SHORT : UDISPCTX_LENGTH_FULL,
+                                                       /*marigold=*/false);
+  OptionalString name = engine->regionName(*region, source);
+  if (!name) return std::string(*region);
+  return name;
 }
 
 }  // namespace internal

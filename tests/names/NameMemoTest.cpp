@@ -6,10 +6,15 @@
 // bound.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "names/NamesEngine.h"
+#include "support/PassThroughServices.h"
+#include "support/ScopedServices.h"
 #include "tongwell/LanguageChoices.h"
 #include "tongwell/TongwellExtensions.h"
 
@@ -50,6 +55,77 @@ TEST(NameMemoTest, QueriesThatDifferInAnyPartAreAnsweredApart) {
     EXPECT_EQ(languageChoices(std::vector<std::string>{"en-GB"}, "en").front().name, "British English");
     EXPECT_EQ(TongwellExtensions::displayNameForLanguage("FR", "en", 0), "French");
     EXPECT_EQ(TongwellExtensions::displayNameForRegion("FR", "en", 0, false), "France");
+  }
+}
+
+// Each thread finds its recent engines by the display language as written;
+// names asked in many display languages, contexts and lengths at once, from
+// several threads, are each the one asked for.
+TEST(NameMemoTest, RecentEnginesAnswerEachThreadsOwnQuery) {
+  struct NameCase {
+    const char* code;
+    const char* displayLanguage;
+    DisplayNameContext context;
+    bool region;
+    bool isShort;
+    const char* expected;
+  };
+  const std::vector<NameCase> cases = {
+      {"de", "fr", 0, false, false, "allemand"},
+      {"de", "fr", DisplayNameContextListOrMenu, false, false, "Allemand"},
+      {"fr", "de", 0, false, false, "Französisch"},
+      {"ja", "en", 0, false, false, "Japanese"},
+      {"FR", "fr", 0, true, false, "France"},
+      {"US", "en", 0, true, false, "United States"},
+      {"US", "en", 0, true, true, "US"},
+      {"DE", "ja", 0, true, false, "ドイツ"},
+      {"419", "es", 0, true, false, "Latinoamérica"},
+      {"TW", "zh-Hant", 0, true, false, "台灣"},
+      {"ru", "ru", DisplayNameContextBeginningOfSentence, false, false, "Русский"},
+      {"ru", "ru", DisplayNameContextMiddleOfSentence, false, false, "русский"},
+  };
+  const auto nameOf = [](const NameCase& c) {
+    if (c.region)
+      return TongwellExtensions::displayNameForRegion(c.code, c.displayLanguage, c.context, c.isShort);
+    return TongwellExtensions::displayNameForLanguage(c.code, c.displayLanguage, c.context);
+  };
+  std::vector<std::thread> threads;
+  std::vector<int> failures(4, 0);
+  for (size_t t = 0; t < failures.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (size_t i = 0; i < 50 * cases.size(); ++i) {
+        // Each thread walks the cases with its own stride.
+        const NameCase& c = cases[(i * (2 * t + 1)) % cases.size()];
+        if (nameOf(c) != c.expected) ++failures[t];
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(failures, std::vector<int>(failures.size(), 0));
+}
+
+// Canonicalizes one made-up display language as a test chooses.
+class PinnedCanonicalForms : public testing::PassThroughServices {
+ public:
+  std::string madeUpDisplayLanguage = "fr";
+  std::optional<std::string> canonicalLanguageIdentifier(std::string_view identifier) const override {
+    if (identifier == "qfz-x-reader") return madeUpDisplayLanguage;
+    return PassThroughServices::canonicalLanguageIdentifier(identifier);
+  }
+};
+
+// A display language that is not a supported identifier as written is
+// normalized by the platform, whose answer no thread keeps.
+TEST(NameMemoTest, APlatformNormalizedDisplayLanguageIsNormalizedOnEveryCall) {
+  PinnedCanonicalForms platform;
+  const testing::ScopedServices scoped(platform);
+  for (int round = 0; round < 2; ++round) {
+    platform.madeUpDisplayLanguage = "fr";
+    EXPECT_EQ(TongwellExtensions::displayNameForLanguage("de", "qfz-x-reader", 0), "allemand");
+    EXPECT_EQ(TongwellExtensions::displayNameForRegion("DE", "qfz-x-reader", 0, false), "Allemagne");
+    platform.madeUpDisplayLanguage = "de";
+    EXPECT_EQ(TongwellExtensions::displayNameForLanguage("de", "qfz-x-reader", 0), "Deutsch");
+    EXPECT_EQ(TongwellExtensions::displayNameForRegion("DE", "qfz-x-reader", 0, false), "Deutschland");
   }
 }
 
