@@ -300,16 +300,18 @@ std::shared_ptr<const RememberedName> NamesEngine::remembered(char kind, std::st
     ((heap = memoPrefix_) += kind) += code;
     query = heap;
   }
-  return nameMemo().findOrBuild(query, [&] {
-    RememberedName kept = answer();
-    kept.queryBytes = query.size();
-    return std::make_shared<const RememberedName>(std::move(kept));
+  return nameMemo().findOrBuild(query, [&]() -> std::shared_ptr<const RememberedName> {
+    std::optional<RememberedName> kept = answer();
+    if (!kept) return nullptr;
+    kept->queryBytes = query.size();
+    return std::make_shared<const RememberedName>(std::move(*kept));
   });
 }
 
 std::shared_ptr<const RememberedName> NamesEngine::icuLanguageName(const std::string& language) const {
-  if (!platform::isIcuIdentifier(language)) return nullptr;
-  return remembered('L', language, [&] {
+  // What ICU may not be asked is never kept, so a kept answer needs no check.
+  return remembered('L', language, [&]() -> std::optional<RememberedName> {
+    if (!platform::isIcuIdentifier(language)) return std::nullopt;
     RememberedName kept;
     kept.name = computedIcuLanguageName(language);
     kept.generalRow = hasEntries(data::findLanguageNameOverrides(language));
@@ -368,7 +370,7 @@ OptionalString NamesEngine::regionName(std::string_view region, RegionNameSource
   // A test's stand-in for ICU makes names of its own: they are not kept.
   if (source != uldn_regionDisplayName) return icuIdentifier_.empty() ? std::nullopt : answer();
   const std::shared_ptr<const RememberedName> kept =
-      remembered('R', code, [&] { return RememberedName{answer()}; });
+      remembered('R', code, [&] { return std::optional<RememberedName>(RememberedName{answer()}); });
   if (!kept) return std::nullopt;
   return kept->name;
 }

@@ -116,7 +116,7 @@ class NamesEngine {
   OptionalString tableOrIcuName(const std::string& language) const;
   // ICU's answer for `code` of the kind given ('L' language, 'R' region),
   // from the memo or else from `answer()`, then kept. Null when ICU names
-  // nothing in this engine.
+  // nothing in this engine or `answer()` gives nothing to keep.
   template <typename Answer>
   std::shared_ptr<const RememberedName> remembered(char kind, std::string_view code, Answer&& answer) const;
   // Null when ICU is not asked for the identifier.
