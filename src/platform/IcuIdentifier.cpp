@@ -6,9 +6,9 @@
 #include <unicode/uloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <deque>
-#include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -159,59 +159,79 @@ std::string languageAndScript(const std::string& name) {
   return std::string(language) + '_' + script;
 }
 
+// Orders identifiers subtag by subtag: "_" sorts before every other
+// character, so that the names of one language ("en", "en_001", "en_ZW")
+// stand together, ahead of a longer language ("enx").
+int compareBySubtags(const char* name, std::string_view key) {
+  for (size_t i = 0;; ++i, ++name) {
+    if (i == key.size()) return *name == '\0' ? 0 : 1;
+    if (*name == '\0') return -1;
+    const auto rank = [](char c) { return c == '_' ? 0 : static_cast<unsigned char>(c) + 1; };
+    if (rank(*name) != rank(key[i])) return rank(*name) < rank(key[i]) ? -1 : 1;
+  }
+}
+
+// Whether an ICU name's first subtag is `language`.
+bool isOfLanguage(const char* name, std::string_view language) {
+  return std::strncmp(name, language.data(), language.size()) == 0 &&
+         (name[language.size()] == '\0' || name[language.size()] == '_');
+}
+
 // ICU's available locales, their likely-subtag expansions and the language
 // and script of those, and "zxx" (the first candidate of the library's
 // matches). They are the identifiers that callers pass and that the
 // library's own transforms make most, and parsing is dear: ICU reads an
 // identifier three times for icuLocale, each time searching its three-letter
-// language codes one by one. The names are listed at the first use, the
-// other forms by language as lookups need them, and each locale is parsed
-// at its first lookup, so that the first call of an operation pays for the
-// identifiers it reads, not for all of them.
+// language codes one by one. Only ICU's own list of names is read at the
+// first use, in place; an entry is made for a name at its first lookup, and
+// the other forms of a language's names at the first lookup of one, so that
+// the first call of an operation pays for the identifiers it reads, not for
+// all of them.
 class KnownLocales {
  public:
   KnownLocales() {
-    std::vector<std::string> names{"zxx"};
-    for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
-      const std::string_view name = uloc_getAvailable(i);
-      groups_[std::string(name.substr(0, name.find('_')))].names.emplace_back(name);
-      names.push_back(replaceAll(std::string(name), '_', '-'));
-    }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    for (std::string& name : names) names_.emplace_back(std::move(name));
+    const int32_t count = std::max(uloc_countAvailable(), 0);
+    names_.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) names_.push_back(uloc_getAvailable(i));
+    // ICU lists its names in this order already.
+    const auto less = [](const char* a, const char* b) { return compareBySubtags(a, b) < 0; };
+    if (!std::is_sorted(names_.begin(), names_.end(), less)) std::sort(names_.begin(), names_.end(), less);
+    names_.erase(std::unique(names_.begin(), names_.end(),
+                             [](const char* a, const char* b) { return std::strcmp(a, b) == 0; }),
+                 names_.end());
+    slots_ = std::make_unique<Slot[]>(names_.size());
   }
 
   // The entry for a hyphen-form tag, or null. ICU's available names, the
   // identifiers met most, need no likely-subtag expansion to be found.
   const KnownLocale* find(std::string_view tag) const {
-    if (const KnownLocale* name = entryOf(names_, tag)) return name;
-    const auto group = groups_.find(tag.substr(0, tag.find('-')));
-    if (group == groups_.end()) return nullptr;
-    return entryOf(group->second.forms(), tag);
+    if (tag == zxx_.tag) return &zxx_;
+    char buffer[kIdentifierCapacity];
+    const size_t length = std::min(tag.size(), sizeof buffer);
+    std::replace_copy(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(length), buffer, '-', '_');
+    const std::string_view name(buffer, length);
+    const auto first = std::lower_bound(
+        names_.begin(), names_.end(), name,
+        [](const char* entry, std::string_view key) { return compareBySubtags(entry, key) < 0; });
+    const size_t index = static_cast<size_t>(first - names_.begin());
+    if (first != names_.end() && compareBySubtags(*first, name) == 0) return nameEntry(index, tag);
+    return formEntry(name.substr(0, name.find('_')), tag);
   }
 
  private:
-  static const KnownLocale* entryOf(const std::deque<KnownLocale>& entries, std::string_view tag) {
-    const auto found =
-        std::lower_bound(entries.begin(), entries.end(), tag,
-                         [](const KnownLocale& entry, std::string_view key) { return entry.tag < key; });
-    if (found == entries.end() || found->tag != tag) return nullptr;
-    return &*found;
-  }
-
-  // The available locales of one language and, once asked for, the other
-  // forms they give: their expansions and the language and script of those.
+  // The available locales of one language, a range of the names, and, once
+  // asked for, the other forms they give: their expansions and the language
+  // and script of those.
   struct Group {
-    std::vector<std::string> names;
+    std::vector<const char*>::const_iterator begin, end;
     mutable std::once_flag listed;
     mutable std::deque<KnownLocale> expansions;
 
     const std::deque<KnownLocale>& forms() const {
       std::call_once(listed, [this] {
         std::vector<std::string> tags;
-        for (const std::string& name : names) {
-          const std::string expansion = expanded(name.c_str());
+        for (auto name = begin; name != end; ++name) {
+          const std::string expansion = expanded(*name);
           for (const std::string& form : {expansion, languageAndScript(expansion)}) {
             if (!form.empty()) tags.push_back(replaceAll(form, '_', '-'));
           }
@@ -224,8 +244,57 @@ class KnownLocales {
     }
   };
 
-  std::deque<KnownLocale> names_;
-  std::map<std::string, Group, std::less<>> groups_;
+  // What is made for a name at its first lookup: its entry and, for the first
+  // name of a language, the language's group.
+  struct Slot {
+    std::atomic<const KnownLocale*> entry{nullptr};
+    std::atomic<const Group*> group{nullptr};
+  };
+
+  // Publishes what `make` builds in `slot`, once: a thread that loses the race
+  // drops its own and takes the winner's. What is published is never freed.
+  template <typename T, typename Make>
+  static const T* published(std::atomic<const T*>& slot, const Make& make) {
+    const T* current = slot.load(std::memory_order_acquire);
+    if (current != nullptr) return current;
+    std::unique_ptr<const T> made = make();
+    if (slot.compare_exchange_strong(current, made.get(), std::memory_order_acq_rel)) return made.release();
+    return current;
+  }
+
+  const KnownLocale* nameEntry(size_t index, std::string_view tag) const {
+    return published(slots_[index].entry,
+                     [&] { return std::make_unique<const KnownLocale>(std::string(tag)); });
+  }
+
+  const KnownLocale* formEntry(std::string_view language, std::string_view tag) const {
+    const auto begin = std::lower_bound(
+        names_.begin(), names_.end(), language,
+        [](const char* entry, std::string_view key) { return compareBySubtags(entry, key) < 0; });
+    const auto end = std::partition_point(begin, names_.end(),
+                                          [&](const char* entry) { return isOfLanguage(entry, language); });
+    if (begin == end) return nullptr;
+    const Group* group = published(slots_[static_cast<size_t>(begin - names_.begin())].group, [&] {
+      auto made = std::make_unique<Group>();
+      made->begin = begin;
+      made->end = end;
+      return std::unique_ptr<const Group>(std::move(made));
+    });
+    return entryOf(group->forms(), tag);
+  }
+
+  static const KnownLocale* entryOf(const std::deque<KnownLocale>& entries, std::string_view tag) {
+    const auto found =
+        std::lower_bound(entries.begin(), entries.end(), tag,
+                         [](const KnownLocale& entry, std::string_view key) { return entry.tag < key; });
+    if (found == entries.end() || found->tag != tag) return nullptr;
+    return &*found;
+  }
+
+  // ICU's names, which ICU keeps for the process.
+  std::vector<const char*> names_;
+  std::unique_ptr<Slot[]> slots_;
+  const KnownLocale zxx_{"zxx"};
 };
 
 const KnownLocales& knownLocales() {
