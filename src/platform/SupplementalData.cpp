@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "platform/IcuHandles.h"
 
@@ -138,19 +139,17 @@ std::map<std::string, std::string, std::less<>> readParents() {
 }
 
 // languageData: per language a "primary" table whose "scripts" is a string or
-// an array of strings.
-std::map<std::string, std::vector<std::string>, std::less<>> readPrimaryScripts() {
-  std::map<std::string, std::vector<std::string>, std::less<>> result;
-  BundlePtr languages = openSupplementalTable("languageData");
-  if (!languages) return result;
-  forEachChild(languages.get(), [&](UResourceBundle* language) {
-    UErrorCode status = U_ZERO_ERROR;
-    BundlePtr primary(ures_getByKey(language, "primary", nullptr, &status));
-    BundlePtr scripts(ures_getByKey(primary.get(), "scripts", nullptr, &status));
-    if (U_FAILURE(status)) return;
-    result.emplace(ures_getKey(language), stringValues(scripts.get()));
-  });
-  return result;
+// an array of strings. Absent when the language has no such entry.
+std::optional<std::vector<std::string>> readPrimaryScripts(const std::string& language) {
+  // Never closed: threads may still read it while the process exits.
+  static UResourceBundle* const languages = openSupplementalTable("languageData").release();
+  if (languages == nullptr) return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  BundlePtr entry(ures_getByKey(languages, language.c_str(), nullptr, &status));
+  BundlePtr primary(ures_getByKey(entry.get(), "primary", nullptr, &status));
+  BundlePtr scripts(ures_getByKey(primary.get(), "scripts", nullptr, &status));
+  if (U_FAILURE(status)) return std::nullopt;
+  return stringValues(scripts.get());
 }
 
 }  // namespace
@@ -180,11 +179,21 @@ std::optional<std::string> cldrParentLocale(std::string_view identifier) {
   return found->second;
 }
 
+// Each language is read from ICU at its first ask and kept: the first call
+// that needs one language's scripts need not read those of every language.
+// Only languages that ICU lists are kept, which bounds the memory.
 const std::vector<std::string>& primaryScripts(std::string_view language) {
-  static const auto scripts = readPrimaryScripts();
   static const std::vector<std::string> none;
-  auto found = scripts.find(language);
-  return found == scripts.end() ? none : found->second;
+  // A resource key ends at its first NUL.
+  if (language.empty() || language.find('\0') != std::string_view::npos) return none;
+  static std::mutex mutex;
+  static auto* const kept = new std::map<std::string, std::vector<std::string>, std::less<>>;
+  const std::lock_guard<std::mutex> lock(mutex);
+  if (auto found = kept->find(language); found != kept->end()) return found->second;
+  const std::string key(language);
+  std::optional<std::vector<std::string>> scripts = readPrimaryScripts(key);
+  if (!scripts) return none;
+  return kept->emplace(key, std::move(*scripts)).first->second;
 }
 
 }  // namespace tongwell::platform

@@ -88,6 +88,23 @@ TEST(CanonicalLanguageIdentifier, DropsTheLikelyScriptOfEveryAvailableLanguageBy
   }
 }
 
+// Each language's scripts are read from ICU at its first ask; a key that ICU
+// would cut short ("en" then a NUL) must not answer for the shorter one.
+TEST(PrimaryScripts, AnswerPerLanguageAndOnlyForWholeKeys) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view language;
+    std::vector<std::string> expected;
+  } rows[] = {
+      {"en", {"Latn"}}, {"sr", {"Cyrl", "Latn"}}, {"ja", {"Jpan"}}, {"qaa", {}}, {"", {}}, {"en\0x"sv, {}},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(primaryScripts(row.language), row.expected) << row.language;
+    // Kept: asking again gives the same list.
+    EXPECT_EQ(&primaryScripts(row.language), &primaryScripts(row.language)) << row.language;
+  }
+}
+
 TEST(Components, SplitAndJoinRoundTrip) {
   const Components components = real().componentsFromIdentifier("zh-Hant-TW-u-nu-hanidec");
   EXPECT_EQ(components.language, "zh");
