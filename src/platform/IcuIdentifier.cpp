@@ -115,10 +115,14 @@ struct KnownLocale {
   explicit KnownLocale(std::string text) : tag(std::move(text)) {}
 
   // The locale, parsed at the first ask; null where it would not give the
-  // tag's ICU identifier back.
+  // tag's ICU identifier back. A tag without keywords needs only the tag's
+  // parse: the locale's reading of that name is the normalization that
+  // parsedIdentifier ends with, so a locale that gives the name back gives
+  // parsedIdentifier's answer.
   const icu::Locale* locale() const {
     std::call_once(parsed, [this] {
-      const std::optional<std::string> name = parsedIdentifier(tag);
+      if (!isIcuIdentifier(tag)) return;
+      const std::optional<std::string> name = fromLanguageTag(languageTagOf(tag));
       if (!name) return;
       icu::Locale candidate(name->c_str());
       // Only where the locale gives the very name back, so that answering
@@ -163,12 +167,12 @@ std::string languageAndScript(const std::string& name) {
 // character, so that the names of one language ("en", "en_001", "en_ZW")
 // stand together, ahead of a longer language ("enx").
 int compareBySubtags(const char* name, std::string_view key) {
-  for (size_t i = 0;; ++i, ++name) {
-    if (i == key.size()) return *name == '\0' ? 0 : 1;
-    if (*name == '\0') return -1;
-    const auto rank = [](char c) { return c == '_' ? 0 : static_cast<unsigned char>(c) + 1; };
-    if (rank(*name) != rank(key[i])) return rank(*name) < rank(key[i]) ? -1 : 1;
-  }
+  size_t i = 0;
+  while (i < key.size() && name[i] != '\0' && name[i] == key[i]) ++i;
+  if (i == key.size()) return name[i] == '\0' ? 0 : 1;
+  if (name[i] == '\0') return -1;
+  const auto rank = [](char c) { return c == '_' ? 0 : static_cast<unsigned char>(c) + 1; };
+  return rank(name[i]) < rank(key[i]) ? -1 : 1;
 }
 
 // Whether an ICU name's first subtag is `language`.
@@ -193,13 +197,16 @@ class KnownLocales {
     const int32_t count = std::max(uloc_countAvailable(), 0);
     names_.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) names_.push_back(uloc_getAvailable(i));
-    // ICU lists its names in this order already.
+    // ICU lists its names in this order already, each once.
     const auto less = [](const char* a, const char* b) { return compareBySubtags(a, b) < 0; };
-    if (!std::is_sorted(names_.begin(), names_.end(), less)) std::sort(names_.begin(), names_.end(), less);
-    names_.erase(std::unique(names_.begin(), names_.end(),
-                             [](const char* a, const char* b) { return std::strcmp(a, b) == 0; }),
-                 names_.end());
-    slots_ = std::make_unique<Slot[]>(names_.size());
+    const auto notBefore = [&](const char* a, const char* b) { return !less(a, b); };
+    if (std::adjacent_find(names_.begin(), names_.end(), notBefore) != names_.end()) {
+      std::sort(names_.begin(), names_.end(), less);
+      names_.erase(std::unique(names_.begin(), names_.end(),
+                               [](const char* a, const char* b) { return std::strcmp(a, b) == 0; }),
+                   names_.end());
+    }
+    slots_ = std::make_unique<std::atomic<const Named*>[]>(names_.size());
   }
 
   // The entry for a hyphen-form tag, or null. ICU's available names, the
@@ -214,7 +221,7 @@ class KnownLocales {
         names_.begin(), names_.end(), name,
         [](const char* entry, std::string_view key) { return compareBySubtags(entry, key) < 0; });
     const size_t index = static_cast<size_t>(first - names_.begin());
-    if (first != names_.end() && compareBySubtags(*first, name) == 0) return nameEntry(index, tag);
+    if (first != names_.end() && compareBySubtags(*first, name) == 0) return &named(index).entry;
     return formEntry(name.substr(0, name.find('_')), tag);
   }
 
@@ -244,11 +251,13 @@ class KnownLocales {
     }
   };
 
-  // What is made for a name at its first lookup: its entry and, for the first
-  // name of a language, the language's group.
-  struct Slot {
-    std::atomic<const KnownLocale*> entry{nullptr};
-    std::atomic<const Group*> group{nullptr};
+  // What is made for a name at its first lookup, or at the first lookup of
+  // another form of its language when it is the language's first name: its
+  // entry and, for that first name, the language's group.
+  struct Named {
+    explicit Named(std::string tag) : entry(std::move(tag)) {}
+    const KnownLocale entry;
+    mutable std::atomic<const Group*> group{nullptr};
   };
 
   // Publishes what `make` builds in `slot`, once: a thread that loses the race
@@ -262,9 +271,9 @@ class KnownLocales {
     return current;
   }
 
-  const KnownLocale* nameEntry(size_t index, std::string_view tag) const {
-    return published(slots_[index].entry,
-                     [&] { return std::make_unique<const KnownLocale>(std::string(tag)); });
+  const Named& named(size_t index) const {
+    return *published(slots_[index],
+                      [&] { return std::make_unique<const Named>(replaceAll(names_[index], '_', '-')); });
   }
 
   const KnownLocale* formEntry(std::string_view language, std::string_view tag) const {
@@ -274,7 +283,7 @@ class KnownLocales {
     const auto end = std::partition_point(begin, names_.end(),
                                           [&](const char* entry) { return isOfLanguage(entry, language); });
     if (begin == end) return nullptr;
-    const Group* group = published(slots_[static_cast<size_t>(begin - names_.begin())].group, [&] {
+    const Group* group = published(named(static_cast<size_t>(begin - names_.begin())).group, [&] {
       auto made = std::make_unique<Group>();
       made->begin = begin;
       made->end = end;
@@ -293,7 +302,7 @@ class KnownLocales {
 
   // ICU's names, which ICU keeps for the process.
   std::vector<const char*> names_;
-  std::unique_ptr<Slot[]> slots_;
+  std::unique_ptr<std::atomic<const Named*>[]> slots_;
   const KnownLocale zxx_{"zxx"};
 };
 
