@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -18,8 +19,6 @@
 
 namespace tongwell::platform {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A constant, not a path object: a host's global constructor may reach the
 // store before any run-time initializer of this file has run.
@@ -37,36 +36,50 @@ std::optional<std::string> environment(const char* name) {
 }
 
 // `name`'s value as a directory, when it is set and absolute.
-std::optional<fs::path> absoluteDirectory(const char* name) {
+std::optional<std::string> absoluteDirectory(const char* name) {
   std::optional<std::string> value = environment(name);
-  if (!value) return std::nullopt;
-  fs::path directory(std::move(*value));
-  if (!directory.is_absolute()) return std::nullopt;
+  if (!value || value->front() != '/') return std::nullopt;
+  return value;
+}
+
+// `relative` under `directory`, with one separator between them as
+// std::filesystem joins them; plain text, since building path objects costs
+// a process's first read of its preferences more than the read.
+std::string joined(std::string directory, std::string_view relative) {
+  if (directory.back() != '/') directory += '/';
+  directory += relative;
   return directory;
 }
 
-std::optional<fs::path> userFile() {
+std::optional<std::string> userFile() {
   // Relative values of the XDG variables are to be ignored.
-  if (std::optional<fs::path> home = absoluteDirectory("XDG_CONFIG_HOME")) return *home /= kRelativeFile;
-  if (std::optional<fs::path> home = absoluteDirectory("HOME")) return (*home /= ".config") /= kRelativeFile;
+  if (std::optional<std::string> home = absoluteDirectory("XDG_CONFIG_HOME"))
+    return joined(std::move(*home), kRelativeFile);
+  if (std::optional<std::string> home = absoluteDirectory("HOME"))
+    return joined(joined(std::move(*home), ".config"), kRelativeFile);
   return std::nullopt;
 }
 
-std::optional<fs::path> hostFile() {
+std::optional<std::string> hostFile() {
   const std::string dirs = environment("XDG_CONFIG_DIRS").value_or("/etc/xdg");
   size_t start = 0;
   for (size_t read = 0; start <= dirs.size() && read < kMaxConfigDirectories; ++read) {
     size_t end = dirs.find(':', start);
     if (end == std::string::npos) end = dirs.size();
-    const fs::path dir(dirs.substr(start, end - start));
-    if (dir.is_absolute()) {
-      const fs::path file = dir / kRelativeFile;
+    std::string dir = dirs.substr(start, end - start);
+    if (!dir.empty() && dir.front() == '/') {
+      const std::string file = joined(std::move(dir), kRelativeFile);
       struct stat info;
       if (lstat(file.c_str(), &info) == 0) return file;
     }
     start = end + 1;
   }
   return std::nullopt;
+}
+
+// The level's file as text; see preferenceFile.
+std::optional<std::string> levelFile(PreferenceLevel level) {
+  return level == PreferenceLevel::kUser ? userFile() : hostFile();
 }
 
 class FileDescriptor {
@@ -87,7 +100,7 @@ class FileDescriptor {
 // keeps a FIFO put in the file's place from blocking the open.
 // A symbolic link is followed only to a file of the owner of the link's
 // directory, so that a link cannot make the store read another owner's file.
-std::optional<std::string> readSmallFile(const fs::path& file) {
+std::optional<std::string> readSmallFile(const std::string& file) {
   constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
   FileDescriptor direct(open(file.c_str(), kFlags | O_NOFOLLOW));
   const bool linked = direct.get() < 0 && errno == ELOOP;
@@ -98,8 +111,9 @@ std::optional<std::string> readSmallFile(const fs::path& file) {
   if (fstat(opened, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   if (linked) {
     struct stat directory;
-    if (stat(file.parent_path().c_str(), &directory) != 0 || directory.st_uid != info.st_uid)
-      return std::nullopt;
+    // The file's name always follows a "/" of its directory.
+    const std::string parent = file.substr(0, std::max<size_t>(file.rfind('/'), 1));
+    if (stat(parent.c_str(), &directory) != 0 || directory.st_uid != info.st_uid) return std::nullopt;
   }
   if (info.st_size < 0 || static_cast<size_t>(info.st_size) > kMaxPreferenceFileSize) return std::nullopt;
   // The file may grow under us: read at most one byte past the cap, so that
@@ -186,15 +200,15 @@ using ParsedFiles = FindOrBuildCache<KeptFileContent, nlohmann::json, FileConten
 
 // The parse of a file's bytes. The parses of the last kKeptFiles contents
 // no larger than kMaxKeptFileSize are kept, shared by every thread.
-std::shared_ptr<const nlohmann::json> parsedContent(const fs::path& file, const std::string& content) {
+std::shared_ptr<const nlohmann::json> parsedContent(const std::string& file, const std::string& content) {
   const auto parse = [&] { return std::make_shared<const nlohmann::json>(parsedDocument(content)); };
   if (content.size() > kMaxKeptFileSize) return parse();
   static auto* const kept = new ParsedFiles(kKeptFiles);
-  return kept->findOrBuild(FileContent{file.native(), content}, parse);
+  return kept->findOrBuild(FileContent{file, content}, parse);
 }
 
 // The file's parse as the file is now; null when it cannot be read.
-std::shared_ptr<const nlohmann::json> parsedFile(const fs::path& file) {
+std::shared_ptr<const nlohmann::json> parsedFile(const std::string& file) {
   const std::optional<std::string> content = readSmallFile(file);
   if (!content) return nullptr;
   return parsedContent(file, *content);
@@ -202,7 +216,7 @@ std::shared_ptr<const nlohmann::json> parsedFile(const fs::path& file) {
 
 // The level's file as it is now; null when there is none or it cannot be read.
 std::shared_ptr<const nlohmann::json> storedFile(PreferenceLevel level) {
-  const std::optional<fs::path> file = preferenceFile(level);
+  const std::optional<std::string> file = levelFile(level);
   if (!file) return nullptr;
   return parsedFile(*file);
 }
@@ -226,8 +240,10 @@ bool isSettled(const timespec& changed, const timespec& now) {
   return age >= kSettleTime;
 }
 
-std::optional<fs::path> preferenceFile(PreferenceLevel level) {
-  return level == PreferenceLevel::kUser ? userFile() : hostFile();
+std::optional<std::filesystem::path> preferenceFile(PreferenceLevel level) {
+  std::optional<std::string> file = levelFile(level);
+  if (!file) return std::nullopt;
+  return std::filesystem::path(std::move(*file));
 }
 
 std::optional<std::vector<std::string>> storedList(PreferenceLevel level, std::string_view key) {
