@@ -6,13 +6,15 @@
 // destructors, so that heaptrack reports what the library and ICU still hold
 // as "leaked": the process-wide structures that a long-running caller keeps.
 // scripts/bench runs it and splits that figure between ICU's own data and
-// caches and the library's structures.
+// caches and the library's structures. With --once it only calls every
+// operation once, for the heap beside MemoryFootprintIcu doing the same jobs.
 #include <unicode/uloc.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -150,9 +152,9 @@ void fillEveryCache() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   callEveryOperation();
-  fillEveryCache();
+  if (argc < 2 || std::string_view(argv[1]) != "--once") fillEveryCache();
   std::fflush(nullptr);
   // heaptrack writes what it records from a buffer on a timer; without an
   // orderly exit, the last moments would be lost.
