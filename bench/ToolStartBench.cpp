@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tongwell developers
 // SPDX-License-Identifier: Apache-2.0
 
-// The start of the tool as a program: `tongwell normalize en` started, run
-// and waited for, beside the smallest ICU program that prints the same
-// answer (ToolStartIcu). Each iteration starts one process, its output
-// discarded, and times it from the start to its end with the wall clock.
+// The start of the tool as a program: `tongwell normalize en`, installed
+// into the build tree with its library as users run it, started and waited
+// for, beside the smallest ICU program that prints the same answer
+// (ToolStartIcu). Each iteration starts one process, its output discarded,
+// and times it from the start to its end with the wall clock.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -21,7 +22,7 @@ extern char** environ;
 namespace tongwell::bench {
 namespace {
 
-const std::vector<std::string> kToolCommand{TONGWELL_TOOL_PATH, "normalize", "en"};
+const std::vector<std::string> kToolCommand{TONGWELL_INSTALLED_TOOL_PATH, "normalize", "en"};
 const std::vector<std::string> kIcuCommand{TONGWELL_TOOL_START_ICU_PATH};
 
 // Starts `command` with its standard output on `output` and waits for it;
