@@ -10,13 +10,19 @@
 #ifndef TONGWELL_TOOL_COMMAND_H_
 #define TONGWELL_TOOL_COMMAND_H_
 
-#include <CLI/CLI.hpp>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Declared only: CLI11's header defines objects of its own in every source
+// that includes it, built when the tool starts, so only the sources that
+// build a parser include it.
+namespace CLI {
+class App;
+}
 
 namespace tongwell::tool {
 

@@ -6,7 +6,6 @@
 #ifndef TONGWELL_TOOL_TOOL_H_
 #define TONGWELL_TOOL_TOOL_H_
 
-#include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
 #include <vector>
