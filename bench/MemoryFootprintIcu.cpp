@@ -17,6 +17,7 @@
 #include <unicode/locid.h>
 #include <unicode/numsys.h>
 #include <unicode/uloc.h>
+#include <unicode/uregion.h>
 #include <unicode/ures.h>
 #include <unistd.h>
 
@@ -89,24 +90,6 @@ std::vector<std::string> languagesOf(const char* region) {
   return languages;
 }
 
-// The region that contains `region` in ICU's containment data.
-std::string containerOf(const char* region) {
-  UErrorCode status = U_ZERO_ERROR;
-  UResourceBundle* containment = ures_getByKey(kept->supplemental, "territoryContainment", nullptr, &status);
-  std::string container;
-  for (int32_t i = 0; U_SUCCESS(status) && i < ures_getSize(containment) && container.empty(); ++i) {
-    UResourceBundle* members = ures_getByIndex(containment, i, nullptr, &status);
-    for (int32_t j = 0; U_SUCCESS(status) && j < ures_getSize(members); ++j) {
-      int32_t length = 0;
-      const UChar* member = ures_getStringByIndex(members, j, &length, &status);
-      if (icu::UnicodeString(member, length) == icu::UnicodeString(region)) container = ures_getKey(members);
-    }
-    ures_close(members);
-  }
-  ures_close(containment);
-  return container;
-}
-
 void callEveryJob() {
   UErrorCode status = U_ZERO_ERROR;
   kept->supplemental = ures_openDirect(nullptr, "supplementalData", &status);
@@ -151,8 +134,12 @@ void callEveryJob() {
   icu::Locale french("fr");
   french.addLikelySubtags(status);
   keep(french.getCountry());
-  keep(containerOf("US"));
-  keep(containerOf("021"));
+  UEnumeration* continents = uregion_getAvailable(URGN_CONTINENT, &status);
+  keep(uenum_count(continents, &status));
+  uenum_close(continents);
+  const URegion* unitedStates = uregion_getRegionFromCode("US", &status);
+  keep(uregion_getRegionCode(uregion_getContainingRegionOfType(unitedStates, URGN_CONTINENT)));
+  keep(uregion_getRegionCode(uregion_getContainingRegion(unitedStates)));
   kept->labels.reset(icu::IDNA::createUTS46Instance(UIDNA_DEFAULT, status));
   icu::UnicodeString label;
   icu::IDNAInfo info;
