@@ -118,10 +118,16 @@ void callEveryJob() {
     keep(tagOf(minimized));
   }
 
-  // The default locale and matching.
+  // The default locale and matching, and the best of ICU's locales for a
+  // user's languages (the device language that serves them).
   keep(tagOf(icu::Locale::getDefault()));
   icu::LocaleMatcher& matcher = matcherOver({"fr-CA", "en-US"});
   for (const char* preferred : {"en-GB", "fr-FR"}) keep(matcher.getBestMatch(icu::Locale(preferred), status));
+  const icu::Locale* available = icu::Locale::getAvailableLocales(count);
+  icu::LocaleMatcher::Builder everyLocale;
+  everyLocale.setSupportedLocales(available, available + count);
+  kept->matchers.push_back(std::make_unique<icu::LocaleMatcher>(everyLocale.build(status)));
+  keep(kept->matchers.back()->getBestMatch(icu::Locale("de_AT"), status));
 
   // Region languages, the region catalogue, containment and domain labels.
   for (const char* region : {"DE", "IN", "CH"}) keep(languagesOf(region));
