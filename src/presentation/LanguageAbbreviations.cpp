@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -63,35 +64,26 @@ std::string_view firstPart(std::string_view abbreviation) {
   return abbreviation.substr(0, abbreviation.find(kPartSeparator));
 }
 
-// Whether each abbreviation's first part occurs only once in the list, in
-// `arena`. The counting sets view the strings and are gone when this returns,
-// so the caller may shorten the strings afterwards.
-std::pmr::vector<bool> unambiguousFirstParts(const StringList& abbreviations,
-                                             std::pmr::memory_resource* arena) {
-  std::pmr::unordered_set<std::string_view> seenOnce(arena);
-  std::pmr::unordered_set<std::string_view> seenTwice(arena);
-  for (const std::string& abbreviation : abbreviations) {
-    const std::string_view part = firstPart(abbreviation);
-    if (!seenOnce.insert(part).second) seenTwice.insert(part);
-  }
-  std::pmr::vector<bool> unambiguous(arena);
-  unambiguous.reserve(abbreviations.size());
-  for (const std::string& abbreviation : abbreviations)
-    unambiguous.push_back(seenTwice.count(firstPart(abbreviation)) == 0);
-  return unambiguous;
-}
-
 // Keeps the full form of every abbreviation whose first part occurs more than
 // once in the list and shortens the others, in place, to their first part.
-// The decisions are all taken before any string changes.
+// The decisions are all taken before any string changes: the counting map
+// views the strings, and each abbreviation keeps a pointer to its part's
+// entry, so that every part is hashed once.
 void shortenUnambiguousVariants(StringList& abbreviations) {
-  // The counting lives on the stack for lists of the usual sizes; a more
-  // varied list continues on the heap, never in the host's default resource.
+  // The counting lives on the stack for lists of the usual sizes; a longer
+  // list continues on the heap, never in the host's default resource.
   std::array<std::byte, 16 * 1024> buffer;
   std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size(), std::pmr::new_delete_resource());
-  const std::pmr::vector<bool> unambiguous = unambiguousFirstParts(abbreviations, &arena);
+  std::pmr::unordered_map<std::string_view, bool> repeated(&arena);  // first part -> seen more than once
+  std::pmr::vector<const bool*> partRepeated(&arena);
+  partRepeated.reserve(abbreviations.size());
+  for (const std::string& abbreviation : abbreviations) {
+    const auto [entry, first] = repeated.try_emplace(firstPart(abbreviation), false);
+    if (!first) entry->second = true;
+    partRepeated.push_back(&entry->second);
+  }
   for (size_t i = 0; i < abbreviations.size(); ++i) {
-    if (unambiguous[i]) abbreviations[i].resize(firstPart(abbreviations[i]).size());
+    if (!*partRepeated[i]) abbreviations[i].resize(firstPart(abbreviations[i]).size());
   }
 }
 
