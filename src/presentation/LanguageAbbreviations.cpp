@@ -46,12 +46,27 @@ class IsoLanguageCodes {
   std::optional<std::unordered_set<std::string>> codes_;
 };
 
+// The abbreviation table by language, built once. Callers abbreviate whole
+// lists of languages, and one hash of a short key costs a fraction of the
+// string comparisons of a binary search over the table.
+const std::string_view* tableAbbreviation(std::string_view language) {
+  using Index = std::unordered_map<std::string_view, std::string_view>;
+  static const Index* const index = [] {
+    auto* rows = new Index;
+    for (const data::LanguageAbbreviation& row : data::languageAbbreviations())
+      rows->emplace(row.language, row.abbreviation);
+    return rows;
+  }();
+  const auto found = index->find(language);
+  return found != index->end() ? &found->second : nullptr;
+}
+
 std::string abbreviationForLanguage(const std::string& language, IsoLanguageCodes& isoCodes) {
   const std::optional<std::string> normalized = internal::normalizedLanguageIdentifierFromString(language);
   if (!normalized) return {};
-  if (auto row = data::findLanguageAbbreviation(*normalized)) return std::string(*row);
+  if (const std::string_view* row = tableAbbreviation(*normalized)) return std::string(*row);
   if (const OptionalString base = internal::baseLanguageFromLanguage(*normalized)) {
-    if (auto row = data::findLanguageAbbreviation(*base)) return std::string(*row);
+    if (const std::string_view* row = tableAbbreviation(*base)) return std::string(*row);
   }
   const Locale locale = Locale::localeWithIdentifier(*normalized);
   const std::optional<std::string>& code = locale.languageCode();
