@@ -7,7 +7,10 @@
 #include <unicode/unum.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "platform/FindOrBuildCache.h"
 #include "platform/IcuIdentifier.h"
 #include "platform/ReducedIdentifier.h"
 #include "platform/Services.h"
@@ -62,21 +65,46 @@ std::optional<std::string> RealServices::datePatternFromTemplate(std::string_vie
   return result;
 }
 
-std::string RealServices::formatNumber(int64_t value, const Locale& locale) const {
+namespace {
+
+// `value` in ICU's decimal format for the locale ICU knows as `name`,
+// without grouping; absent when ICU cannot format it.
+std::optional<std::string> formattedNumber(int64_t value, const std::string& name) {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UNumberFormat, FormatCloser> format(unum_open(
-      UNUM_DECIMAL, nullptr, 0, icuName(locale, IcuDataUse::kNumberFormat).c_str(), nullptr, &status));
-  if (U_FAILURE(status)) return std::to_string(value);
+  std::unique_ptr<UNumberFormat, FormatCloser> format(
+      unum_open(UNUM_DECIMAL, nullptr, 0, name.c_str(), nullptr, &status));
+  if (U_FAILURE(status)) return std::nullopt;
   unum_setAttribute(format.get(), UNUM_GROUPING_USED, 0);
   icu::UnicodeString text;
   UChar* buffer = text.getBuffer(64);
-  if (buffer == nullptr) return std::to_string(value);
+  if (buffer == nullptr) return std::nullopt;
   const int32_t length = unum_formatInt64(format.get(), value, buffer, 64, nullptr, &status);
   text.releaseBuffer(U_SUCCESS(status) && status != U_STRING_NOT_TERMINATED_WARNING ? length : 0);
-  if (U_FAILURE(status) || text.isEmpty()) return std::to_string(value);
+  if (U_FAILURE(status) || text.isEmpty()) return std::nullopt;
   std::string result;
   text.toUTF8String(result);
   return result;
+}
+
+// Opening a decimal formatter costs ICU several times the rest of a query,
+// and the library formats a few sample numbers, so each text is kept by
+// reduced identifier and value. A failure is answered and never kept.
+constexpr size_t kKeptNumbers = 256;
+
+}  // namespace
+
+std::string RealServices::formatNumber(int64_t value, const Locale& locale) const {
+  const std::string name = icuName(locale, IcuDataUse::kNumberFormat);
+  std::string key = name;
+  (key += '\0') += std::to_string(value);
+  using Kept = FindOrBuildCache<std::string, std::string, StringHash, StringEqual>;
+  static auto* const kept = new Kept(kKeptNumbers);
+  const Kept::Handle text = kept->findOrBuild(key, [&]() -> Kept::Handle {
+    std::optional<std::string> formatted = formattedNumber(value, name);
+    if (!formatted) return nullptr;
+    return std::make_shared<const std::string>(std::move(*formatted));
+  });
+  return text ? *text : std::to_string(value);
 }
 
 }  // namespace tongwell::platform
