@@ -111,7 +111,8 @@ void callEveryOperation() {
 // More distinct arguments than each cache keeps, so that every cache ends at
 // its bound: the kept matchers (2,048 entries), names objects (16), the
 // canonical forms (2,048), the locales kept parsed (1,536), the likely
-// scripts (1,024) and the languages of every region.
+// scripts (1,024), the languages of every region, the names memo, the
+// numbering systems (256) and the sample numbers' texts (256).
 void fillEveryCache() {
   using namespace tongwell;
   std::vector<std::string> available;
@@ -147,6 +148,21 @@ void fillEveryCache() {
   for (const char* const* region = uloc_getISOCountries(); *region != nullptr; ++region) {
     keep(TongwellExtensions::languagesForRegion(*region, std::nullopt, RegionLanguageThresholdMinimum,
                                                 RegionLanguageFilterNone));
+  }
+  // The names memo (512 KiB by weight): more names than it keeps.
+  for (const char* displayLanguage : {"en", "de"}) {
+    for (const std::string& name : available) {
+      keep(TongwellExtensions::displayNameForLanguage(name, displayLanguage, DisplayNameContextListOrMenu));
+    }
+    for (const char* const* region = uloc_getISOCountries(); *region != nullptr; ++region)
+      keep(TongwellExtensions::displayNameForRegion(*region, displayLanguage, DisplayNameContextListOrMenu,
+                                                    false));
+  }
+  // The numbering systems and the sample numbers' texts (256 each).
+  for (size_t i = 0; i < 300 && i < available.size(); ++i) {
+    const Locale locale(available[i]);
+    keep(TongwellExtensions::numberingSystem(locale));
+    keep(TongwellExtensions::localizedStringForNumberingSystem(locale, "latn", true));
   }
 }
 
