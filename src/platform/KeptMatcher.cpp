@@ -4,6 +4,7 @@
 #include "platform/KeptMatcher.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -16,10 +17,26 @@
 namespace tongwell::platform {
 namespace {
 
-// Finding a kept list costs one pass to hash it and one to compare it with
-// the kept list, over entries that are identifiers of a few bytes. Both
-// passes read an entry of up to eight bytes as one word, and a longer one as
-// words of eight bytes, the last overlapping the one before.
+// Finding a kept list costs a hash of a sample of its entries and one pass
+// comparing every entry with the kept list, over entries that are mostly
+// identifiers of a few bytes. The kept list holds each entry of up to 15
+// bytes in one slot of two words, and the comparison reads a caller's short
+// entry as the same two words: it neither copies the caller's list nor
+// calls memcmp for it.
+
+constexpr size_t kShortEntry = 15;
+
+// A short entry's bytes 0-7 in `low` and 8-14 in `high`, as little-endian
+// words with zeros after the entry, and its size in the top byte of `high`.
+// A longer entry's slot holds where its bytes start in the kept list's long
+// text, and its size beside kLongMark.
+struct Slot {
+  uint64_t low;
+  uint64_t high;
+  bool operator==(const Slot&) const = default;
+};
+
+constexpr uint64_t kLongMark = uint64_t{0xff} << 56;
 
 // The first `size` bytes (at most 8) of `text` as a little-endian word.
 uint64_t wordOf(const char* text, size_t size) {
@@ -28,17 +45,47 @@ uint64_t wordOf(const char* text, size_t size) {
   return word;
 }
 
-// The same for a string of at most eight bytes, in one load where its buffer
-// holds eight (a std::string's always does: its inline buffer holds 15).
-uint64_t wordOf(const std::string& text) {
+// What a short entry of each size keeps of the two words read from its
+// buffer, and the size put in the top byte.
+struct SlotMask {
+  uint64_t low;
+  uint64_t high;
+  uint64_t size;
+};
+
+constexpr uint64_t firstBytes(size_t bytes) {
+  return bytes >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * bytes)) - 1;
+}
+
+constexpr std::array<SlotMask, kShortEntry + 1> kSlotMasks = [] {
+  std::array<SlotMask, kShortEntry + 1> masks{};
+  for (size_t size = 0; size <= kShortEntry; ++size)
+    masks[size] = {firstBytes(size), size > 8 ? firstBytes(size - 8) : 0, uint64_t{size} << 56};
+  return masks;
+}();
+
+Slot shortSlot(std::string_view entry) {
+  const size_t size = entry.size();
+  return {wordOf(entry.data(), std::min<size_t>(size, 8)),
+          (size > 8 ? wordOf(entry.data() + 8, size - 8) : 0) | kSlotMasks[size].size};
+}
+
+// The same for a std::string, in two loads where its buffer holds 16 bytes:
+// a std::string's always does when its capacity is 15 or more (its inline
+// buffer holds 15 and the terminator; a longer one, more), and the bytes
+// after the entry are masked off.
+Slot shortSlot(const std::string& entry) {
   if constexpr (std::endian::native == std::endian::little) {
-    if (text.capacity() >= 8) {
-      uint64_t word;
-      std::memcpy(&word, text.data(), 8);
-      return text.size() >= 8 ? word : word & ((uint64_t{1} << (8 * text.size())) - 1);
+    if (entry.capacity() >= kShortEntry) {
+      const SlotMask& mask = kSlotMasks[entry.size()];
+      uint64_t low;
+      uint64_t high;
+      std::memcpy(&low, entry.data(), 8);
+      std::memcpy(&high, entry.data() + 8, 8);
+      return {low & mask.low, (high & mask.high) | mask.size};
     }
   }
-  return wordOf(text.data(), text.size());
+  return shortSlot(std::string_view(entry));
 }
 
 uint64_t mixedWord(uint64_t hash, uint64_t word) {
@@ -46,25 +93,24 @@ uint64_t mixedWord(uint64_t hash, uint64_t word) {
   return hash ^ (hash >> 29);
 }
 
-// The words of a text longer than eight bytes mixed into `hash`.
-uint64_t mixedLong(uint64_t hash, std::string_view text) {
+// A long entry's words of eight bytes mixed into `hash`, the last
+// overlapping the one before.
+uint64_t mixedLong(uint64_t hash, std::string_view entry) {
+  hash = mixedWord(hash, kLongMark | entry.size());
   uint64_t word;
-  for (size_t at = 0; at + 8 < text.size(); at += 8) {
-    std::memcpy(&word, text.data() + at, 8);
+  for (size_t at = 0; at + 8 < entry.size(); at += 8) {
+    std::memcpy(&word, entry.data() + at, 8);
     hash = mixedWord(hash, word);
   }
-  std::memcpy(&word, text.data() + text.size() - 8, 8);
+  std::memcpy(&word, entry.data() + entry.size() - 8, 8);
   return mixedWord(hash, word);
 }
 
-uint64_t mixed(uint64_t hash, std::string_view entry) {
-  hash = mixedWord(hash, entry.size());
-  return entry.size() <= 8 ? mixedWord(hash, wordOf(entry.data(), entry.size())) : mixedLong(hash, entry);
-}
-
-uint64_t mixed(uint64_t hash, const std::string& entry) {
-  hash = mixedWord(hash, entry.size());
-  return entry.size() <= 8 ? mixedWord(hash, wordOf(entry)) : mixedLong(hash, entry);
+template <typename Entry>
+uint64_t mixed(uint64_t hash, const Entry& entry) {
+  if (entry.size() > kShortEntry) return mixedLong(hash, entry);
+  const Slot slot = shortSlot(entry);
+  return mixedWord(mixedWord(hash, slot.low), slot.high);
 }
 
 // Up to this many entries of a list go into its hash, spread over the list.
@@ -81,8 +127,11 @@ size_t contentHash(const EntryList& list) {
     if (list.head()) hash = mixed(hash, *list.head());
     for (const std::string& entry : list.rest()) hash = mixed(hash, entry);
   } else {
-    for (size_t i = 0; i < kHashedEntries; ++i)
-      hash = mixed(hash, list[i * (list.size() - 1) / (kHashedEntries - 1)]);
+    const size_t headed = list.head() ? 1 : 0;
+    for (size_t i = 0; i < kHashedEntries; ++i) {
+      const size_t at = i * (list.size() - 1) / (kHashedEntries - 1);
+      hash = at < headed ? mixed(hash, *list.head()) : mixed(hash, list.rest()[at - headed]);
+    }
   }
   return static_cast<size_t>(hash);
 }
@@ -94,11 +143,48 @@ struct ListLookup {
   size_t hash;
 };
 
-// A kept list and the hash it was looked up by.
-struct StoredList {
-  explicit StoredList(const ListLookup& lookup) : entries(lookup.entries.copied()), hash(lookup.hash) {}
-  std::vector<std::string> entries;
+// A kept list: a slot for each entry, the bytes of the long ones, and the
+// hash it was looked up by.
+class StoredList {
+ public:
+  explicit StoredList(const ListLookup& lookup) : hash(lookup.hash) {
+    slots_.reserve(lookup.entries.size());
+    for (size_t i = 0; i < lookup.entries.size(); ++i) {
+      const std::string_view entry = lookup.entries[i];
+      if (entry.size() <= kShortEntry) {
+        slots_.push_back(shortSlot(entry));
+      } else {
+        slots_.push_back({longText_.size(), kLongMark | entry.size()});
+        longText_.append(entry);
+      }
+    }
+  }
+
+  // Whether `list` has exactly the kept entries.
+  bool holds(const EntryList& list) const {
+    if (slots_.size() != list.size()) return false;
+    auto slot = slots_.begin();
+    if (list.head() && !holds(*slot++, *list.head())) return false;
+    for (const std::string& entry : list.rest()) {
+      if (!holds(*slot++, entry)) return false;
+    }
+    return true;
+  }
+
+  bool operator==(const StoredList&) const = default;
+
   size_t hash;
+
+ private:
+  template <typename Entry>
+  bool holds(const Slot& slot, const Entry& entry) const {
+    if (entry.size() <= kShortEntry) return slot == shortSlot(entry);
+    return slot.high == (kLongMark | entry.size()) &&
+           std::memcmp(longText_.data() + slot.low, entry.data(), entry.size()) == 0;
+  }
+
+  std::vector<Slot> slots_;
+  std::string longText_;
 };
 
 struct ListHash {
@@ -107,37 +193,11 @@ struct ListHash {
   size_t operator()(const ListLookup& list) const noexcept { return list.hash; }
 };
 
-bool sameText(const std::string& a, const std::string& b) {
-  const size_t size = a.size();
-  if (size != b.size()) return false;
-  if constexpr (std::endian::native == std::endian::little) {
-    if (size <= 8 && a.capacity() >= 8 && b.capacity() >= 8) {
-      uint64_t left;
-      uint64_t right;
-      std::memcpy(&left, a.data(), 8);
-      std::memcpy(&right, b.data(), 8);
-      const uint64_t difference = left ^ right;
-      return (size == 8 ? difference : difference & ((uint64_t{1} << (8 * size)) - 1)) == 0;
-    }
-  }
-  return std::memcmp(a.data(), b.data(), size) == 0;
-}
-
-bool sameEntries(const std::vector<std::string>& stored, const EntryList& list) {
-  if (stored.size() != list.size()) return false;
-  auto next = stored.begin();
-  if (list.head() && *next++ != *list.head()) return false;
-  return std::equal(next, stored.end(), list.rest().begin(),
-                    [](const std::string& a, const std::string& b) { return sameText(a, b); });
-}
-
 struct ListEqual {
   using is_transparent = void;
-  bool operator()(const StoredList& a, const StoredList& b) const noexcept {
-    return a.hash == b.hash && a.entries == b.entries;
-  }
+  bool operator()(const StoredList& a, const StoredList& b) const noexcept { return a == b; }
   bool operator()(const StoredList& a, const ListLookup& b) const noexcept {
-    return a.hash == b.hash && sameEntries(a.entries, b.entries);
+    return a.hash == b.hash && a.holds(b.entries);
   }
   bool operator()(const ListLookup& a, const StoredList& b) const noexcept { return (*this)(b, a); }
 };

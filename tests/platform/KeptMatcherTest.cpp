@@ -57,13 +57,21 @@ TEST(KeptMatcher, ListsDifferingInOneByteGetTheirOwnEngines) {
     EXPECT_NE(kept(changed), kept(longList)) << position;
     EXPECT_EQ(kept(changed), kept(List(changed))) << position;
   }
-  for (const char* entry : {"en", "en-GB-x", "en-GB-xy", "en-GB-xyz", "de-DE-x-abcdefgh", "de-DE-x-abcdefghi",
-                            "zh-Hant-TW-x-abcdefghijklmnop"}) {
+  for (const char* entry : {"e", "en", "en-GB-x", "en-GB-xy", "en-GB-xyz", "en-GB-x-abcdefg",
+                            "de-DE-x-abcdefgh", "de-DE-x-abcdefghi", "zh-Hant-TW-x-abcdefghijklmnop"}) {
     std::string other = entry;
     other.back() = 'q';
     EXPECT_NE(kept({"fr", entry}), kept({"fr", other})) << entry;
     EXPECT_EQ(kept({"fr", entry}), kept({"fr", std::string(entry)})) << entry;
+    // A string whose buffer is on the heap, with bytes after the entry.
+    std::string grown(64, 'q');
+    grown.assign(entry);
+    EXPECT_EQ(kept({"fr", grown}), kept({"fr", entry})) << entry;
   }
+  // The same bytes split otherwise, or with a NUL inside, are other lists.
+  EXPECT_NE(kept({"en-G", "B"}), kept({"en", "-GB"}));
+  EXPECT_NE(kept({std::string("en\0", 3)}), kept({"en"}));
+  EXPECT_NE(kept({std::string("en-GB-x-abcdefg\0", 16)}), kept({"en-GB-x-abcdefg"}));
 }
 
 TEST(MatcherEngine, PositionsNameFirstOccurrences) {
