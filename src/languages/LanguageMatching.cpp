@@ -9,9 +9,11 @@
 #include "languages/LanguageMatching.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "identifiers/LikelySubtags.h"
+#include "platform/MatcherEngine.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -41,6 +43,8 @@ bool servesLanguage(const std::string& preferredLanguage, const std::string& mat
 namespace internal {
 
 bool servesPreference(std::string_view preference, std::string_view match) {
+  // The matcher's usual answer to a preference the list holds as written.
+  if (preference == match) return languageCode(preference).has_value();
   const std::optional<std::string> preferredLanguage = languageCode(preference);
   const std::optional<std::string> matchedLanguage = languageCode(match);
   if (!preferredLanguage || !matchedLanguage) return false;
@@ -69,12 +73,15 @@ StringList servingChoices(const StringList& preferred,
   return result;
 }
 
-// The platform answers every preference in one ask.
+// The platform answers every preference in one ask, over the candidates of
+// matchingCandidates without copying the caller's list into them.
 StringList matchedLanguagesFromAvailableLanguages(const OptionalStringList& available,
                                                   const OptionalStringList& preferred) {
   if (!preferred || preferred->empty()) return {};
-  const StringList candidates = matchingCandidates(available.value_or(StringList{}));
-  return servingChoices(*preferred, platform::services().bestLocalizationForEach(candidates, *preferred));
+  const std::span<const std::string> list =
+      available ? std::span(*available) : std::span<const std::string>();
+  return servingChoices(*preferred, platform::services().bestLocalizationForEach(
+                                        platform::EntryList(kNoLanguage, list), *preferred));
 }
 
 }  // namespace internal

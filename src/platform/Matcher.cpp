@@ -48,13 +48,12 @@ std::vector<std::string> Services::preferredLocalizations(const std::vector<std:
 }
 
 std::vector<std::optional<std::string>> Services::bestLocalizationForEach(
-    const std::vector<std::string>& available, const std::vector<std::string>& preferences) const {
+    const EntryList& available, const std::vector<std::string>& preferences) const {
   std::vector<std::optional<std::string>> result(preferences.size());
   if (available.empty()) return result;
-  const std::vector<std::optional<size_t>> best =
-      matcherFor(EntryList(available))->bestPositionForEach(preferences);
+  const std::vector<std::optional<size_t>> best = matcherFor(available)->bestPositionForEach(preferences);
   // A preference that nothing serves is answered with the first entry.
-  for (size_t i = 0; i < preferences.size(); ++i) result[i] = available[best[i].value_or(0)];
+  for (size_t i = 0; i < preferences.size(); ++i) result[i].emplace(available[best[i].value_or(0)]);
   return result;
 }
 

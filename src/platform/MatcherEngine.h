@@ -35,6 +35,7 @@ class EntryList {
   EntryList(std::string_view head, std::span<const std::string> rest) : head_(head), rest_(rest) {}
 
   size_t size() const { return rest_.size() + (head_ ? 1 : 0); }
+  bool empty() const { return size() == 0; }
   std::string_view operator[](size_t i) const {
     if (head_) return i == 0 ? *head_ : std::string_view(rest_[i - 1]);
     return rest_[i];

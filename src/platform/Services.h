@@ -176,9 +176,11 @@ class Services {
 
   // For each preference alone, the first entry that
   // preferredLocalizations(available, {preference}) answers, in one call;
-  // absent for each when `available` is empty.
+  // absent for each when `available` is empty. The list comes as a head and
+  // the rest, so that a caller who puts an entry before its own list need
+  // not copy the list.
   virtual std::vector<std::optional<std::string>> bestLocalizationForEach(
-      const std::vector<std::string>& available, const std::vector<std::string>& preferences) const;
+      const EntryList& available, const std::vector<std::string>& preferences) const;
 
   // The matcher engine over `available` that the four answers above come
   // from: the process's engine for a list with this content (KeptMatcher.h).

@@ -26,8 +26,8 @@ class PinnedMatcher : public testing::PassThroughServices {
   mutable std::vector<StringList> preferencesSeen;
 
   std::vector<std::optional<std::string>> bestLocalizationForEach(
-      const std::vector<std::string>& available, const std::vector<std::string>& preferences) const override {
-    candidatesSeen.push_back(available);
+      const platform::EntryList& available, const std::vector<std::string>& preferences) const override {
+    candidatesSeen.push_back(available.copied());
     preferencesSeen.push_back(preferences);
     std::vector<std::optional<std::string>> chosen;
     for (const std::string& preference : preferences) {

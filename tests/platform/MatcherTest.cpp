@@ -124,7 +124,7 @@ class FreshEngines : public testing::PassThroughServices {
   List preferredLocalizations(const List& available, const List& preferences) const override {
     return Services::preferredLocalizations(available, preferences);
   }
-  std::vector<std::optional<std::string>> bestLocalizationForEach(const List& available,
+  std::vector<std::optional<std::string>> bestLocalizationForEach(const EntryList& available,
                                                                   const List& preferences) const override {
     return Services::bestLocalizationForEach(available, preferences);
   }
@@ -136,7 +136,7 @@ TEST(MatcherFor, EveryMatchingAnswerComesThroughTheSeam) {
   const auto answers = [&] {
     return std::make_tuple(real().preferredLocalizations(available, preferences),
                            real().mostPreferredLanguage(available, preferences),
-                           real().bestLocalizationForEach(available, preferences),
+                           real().bestLocalizationForEach(EntryList(available), preferences),
                            negotiateLanguage(available, preferences));
   };
   const auto kept = answers();

@@ -233,7 +233,8 @@ TEST(RegionLanguagesTest, FiltersOutsideTheNamedValuesFilterNothing) {
 class MatchingPlatform : public SharesPlatform {
  public:
   std::vector<std::optional<std::string>> bestLocalizationForEach(
-      const std::vector<std::string>& available, const std::vector<std::string>& preferences) const override {
+      const platform::EntryList& candidates, const std::vector<std::string>& preferences) const override {
+    const std::vector<std::string> available = candidates.copied();
     std::vector<std::optional<std::string>> chosen;
     for (const std::string& preference : preferences) {
       if (std::find(available.begin(), available.end(), preference) != available.end()) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/MatcherEngine.h"
 #include "platform/Services.h"
 #include "platform/Shares.h"
 
@@ -85,7 +86,7 @@ class PassThroughServices : public platform::Services {
     return real().servedLocalizations(available, preferences);
   }
   std::vector<std::optional<std::string>> bestLocalizationForEach(
-      const std::vector<std::string>& available, const std::vector<std::string>& preferences) const override {
+      const platform::EntryList& available, const std::vector<std::string>& preferences) const override {
     return real().bestLocalizationForEach(available, preferences);
   }
 
