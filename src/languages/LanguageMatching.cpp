@@ -66,6 +66,8 @@ StringList matchingCandidates(const StringList& available) {
 StringList servingChoices(const StringList& preferred,
                           const std::vector<std::optional<std::string>>& chosen) {
   StringList result;
+  // Each choice gives at most one entry.
+  result.reserve(std::min(preferred.size(), chosen.size()));
   for (size_t i = 0; i < preferred.size() && i < chosen.size(); ++i) {
     if (!chosen[i] || !internal::servesPreference(preferred[i], *chosen[i])) continue;
     if (std::find(result.begin(), result.end(), *chosen[i]) == result.end()) result.push_back(*chosen[i]);
