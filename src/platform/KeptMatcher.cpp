@@ -70,22 +70,37 @@ Slot shortSlot(std::string_view entry) {
           (size > 8 ? wordOf(entry.data() + 8, size - 8) : 0) | kSlotMasks[size].size};
 }
 
-// The same for a std::string, in two loads where its buffer holds 16 bytes:
-// a std::string's always does when its capacity is 15 or more (its inline
-// buffer holds 15 and the terminator; a longer one, more), and the bytes
-// after the entry are masked off.
+// Whether a std::string's buffer may be read as 16 bytes: it holds that many
+// when its capacity is 15 or more (the inline buffer holds 15 and the
+// terminator; a longer one, more). The bytes after the entry are masked off.
+bool readsAsTwoWords(const std::string& entry) {
+  return std::endian::native == std::endian::little && entry.capacity() >= kShortEntry;
+}
+
+// The two words of a short std::string's slot, unmasked, for readsAsTwoWords.
+Slot bufferWords(const std::string& entry) {
+  Slot words;
+  std::memcpy(&words.low, entry.data(), 8);
+  std::memcpy(&words.high, entry.data() + 8, 8);
+  return words;
+}
+
 Slot shortSlot(const std::string& entry) {
-  if constexpr (std::endian::native == std::endian::little) {
-    if (entry.capacity() >= kShortEntry) {
-      const SlotMask& mask = kSlotMasks[entry.size()];
-      uint64_t low;
-      uint64_t high;
-      std::memcpy(&low, entry.data(), 8);
-      std::memcpy(&high, entry.data() + 8, 8);
-      return {low & mask.low, (high & mask.high) | mask.size};
-    }
-  }
-  return shortSlot(std::string_view(entry));
+  if (!readsAsTwoWords(entry)) return shortSlot(std::string_view(entry));
+  const SlotMask& mask = kSlotMasks[entry.size()];
+  const Slot words = bufferWords(entry);
+  return {words.low & mask.low, (words.high & mask.high) | mask.size};
+}
+
+// Whether a short entry has this slot. The comparison of a list makes one
+// such test per entry: for a std::string, both words in one branch.
+bool sameSlot(const Slot& slot, std::string_view entry) { return slot == shortSlot(entry); }
+
+bool sameSlot(const Slot& slot, const std::string& entry) {
+  if (!readsAsTwoWords(entry)) return slot == shortSlot(std::string_view(entry));
+  const SlotMask& mask = kSlotMasks[entry.size()];
+  const Slot words = bufferWords(entry);
+  return (((words.low & mask.low) ^ slot.low) | (((words.high & mask.high) | mask.size) ^ slot.high)) == 0;
 }
 
 uint64_t mixedWord(uint64_t hash, uint64_t word) {
@@ -178,7 +193,7 @@ class StoredList {
  private:
   template <typename Entry>
   bool holds(const Slot& slot, const Entry& entry) const {
-    if (entry.size() <= kShortEntry) return slot == shortSlot(entry);
+    if (entry.size() <= kShortEntry) return sameSlot(slot, entry);
     return slot.high == (kLongMark | entry.size()) &&
            std::memcmp(longText_.data() + slot.low, entry.data(), entry.size()) == 0;
   }
