@@ -79,17 +79,24 @@ void BM_MatchedLanguagesFromAvailableLanguages_Baseline(benchmark::State& state)
 }
 BENCHMARK(BM_MatchedLanguagesFromAvailableLanguages_Baseline);
 
-// The user's three languages against 10, 100 and 1,000 available languages.
-void BM_MatchedLanguagesScaling(benchmark::State& state) {
-  const std::vector<std::string> available = availableLanguages(static_cast<size_t>(state.range(0)));
+// Matching `preferred` against 10, 100 or 1,000 available languages, the
+// same list on every call. The list is kept in the type the operation takes,
+// as a server that matches against it on every request keeps it: a
+// std::vector would be copied into a std::optional at each call, entry by
+// entry, before the operation starts.
+void matchRepeatedList(benchmark::State& state, const std::vector<std::string>& preferred) {
+  const OptionalStringList available = availableLanguages(static_cast<size_t>(state.range(0)));
   // The first call, which prepares the list, is not counted.
-  benchmark::DoNotOptimize(
-      TongwellExtensions::matchedLanguagesFromAvailableLanguages(available, preferredLanguages()));
+  benchmark::DoNotOptimize(TongwellExtensions::matchedLanguagesFromAvailableLanguages(available, preferred));
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) {
+  for (auto _ : state)
     benchmark::DoNotOptimize(
-        TongwellExtensions::matchedLanguagesFromAvailableLanguages(available, preferredLanguages()));
-  }
+        TongwellExtensions::matchedLanguagesFromAvailableLanguages(available, preferred));
+}
+
+// The user's three languages.
+void BM_MatchedLanguagesScaling(benchmark::State& state) {
+  matchRepeatedList(state, preferredLanguages());
   // A server that matches against the same list each time: within 3 times
   // ICU with its matcher kept, 10 times at 1,000 entries, where reading the
   // caller's list is most of the work.
@@ -99,13 +106,13 @@ BENCHMARK(BM_MatchedLanguagesScaling)->Arg(10)->Arg(100)->Arg(1000);
 
 // ICU as a caller who keeps the matcher: built once over the list, then one
 // match for each preference, parsed as it comes.
-void keptMatcherBaseline(benchmark::State& state) {
+void keptMatcherBaseline(benchmark::State& state,
+                         const std::vector<std::string>& preferred = preferredLanguages()) {
   const icu::LocaleMatcher matcher =
       buildMatcher(withNoLanguageFirst(availableLanguages(static_cast<size_t>(state.range(0)))));
   AllocationsPerIteration allocations(state);
   for (auto _ : state) {
-    for (const std::string& language : preferredLanguages())
-      benchmark::DoNotOptimize(bestMatch(matcher, language));
+    for (const std::string& language : preferred) benchmark::DoNotOptimize(bestMatch(matcher, language));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -113,12 +120,32 @@ void keptMatcherBaseline(benchmark::State& state) {
 void BM_MatchedLanguagesScaling_KeptBaseline(benchmark::State& state) { keptMatcherBaseline(state); }
 BENCHMARK(BM_MatchedLanguagesScaling_KeptBaseline)->Arg(10)->Arg(100)->Arg(1000);
 
-// The kept-object form, for a caller that holds its list.
+// Three preferences that are each an entry of every list as written: where
+// finding the kept matcher by the list's content costs most beside ICU, whose
+// matcher answers an exact entry at once.
+const std::vector<std::string>& exactPreferences() {
+  static const std::vector<std::string> languages{"fr", "pt-BR", "de"};
+  return languages;
+}
+
+void BM_MatchedLanguagesExact(benchmark::State& state) {
+  matchRepeatedList(state, exactPreferences());
+  setScaling(state, 10);
+}
+BENCHMARK(BM_MatchedLanguagesExact)->Arg(10)->Arg(100)->Arg(1000);
+
+void BM_MatchedLanguagesExact_KeptBaseline(benchmark::State& state) {
+  keptMatcherBaseline(state, exactPreferences());
+}
+BENCHMARK(BM_MatchedLanguagesExact_KeptBaseline)->Arg(10)->Arg(100)->Arg(1000);
+
+// The kept-object form, for a caller that holds its list: within 1.2 times
+// ICU with its matcher kept.
 void BM_LanguageMatcher(benchmark::State& state) {
   const LanguageMatcher matcher(availableLanguages(static_cast<size_t>(state.range(0))));
   AllocationsPerIteration allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(matcher.matchedLanguages(preferredLanguages()));
-  setTarget(state, Target::kNone, 1.5);
+  setTarget(state, Target::kNone, 1.2);
 }
 BENCHMARK(BM_LanguageMatcher)->Arg(10)->Arg(100)->Arg(1000);
 
