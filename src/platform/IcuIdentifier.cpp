@@ -23,9 +23,61 @@
 namespace tongwell::platform {
 namespace {
 
+// The extension that writes ICU's POSIX variant ("en_US_POSIX") in BCP 47.
+constexpr std::string_view kPosixExtension = "-u-va-posix";
+
+bool isRegionSubtag(std::string_view subtag) {
+  return (subtag.size() == 2 && ascii::all(subtag, ascii::isAlpha)) ||
+         (subtag.size() == 3 && ascii::all(subtag, ascii::isDigit));
+}
+
+// Whether a tag is only a language of two or three letters other than "und",
+// then at most a script and a region: ICU reads such a tag followed by
+// kPosixExtension as the tag's own name followed by "_POSIX".
+bool isPlainTag(std::string_view tag) {
+  if (tag.empty() || tag.back() == '-') return false;
+  const auto next = [&tag]() {
+    const size_t end = std::min(tag.find('-'), tag.size());
+    const std::string_view subtag = tag.substr(0, end);
+    tag.remove_prefix(std::min(end + 1, tag.size()));
+    return subtag;
+  };
+  const std::string_view language = next();
+  if (language.size() < 2 || language.size() > 3 || !ascii::all(language, ascii::isAlpha) ||
+      ascii::equalsIgnoringCase(language, "und")) {
+    return false;
+  }
+  if (tag.empty()) return true;
+  std::string_view subtag = next();
+  if (subtag.size() == 4 && ascii::all(subtag, ascii::isAlpha)) {
+    if (tag.empty()) return true;
+    subtag = next();
+  }
+  return isRegionSubtag(subtag) && tag.empty();
+}
+
+std::optional<std::string> fromLanguageTag(const std::string& tag);
+
+// The ICU form of a plain tag with the POSIX extension. ICU reads any
+// extension through its table of every extension key and type, built at the
+// first one it meets and kept for the process (some 350 KiB); this reading
+// needs none. Absent for any other tag.
+std::optional<std::optional<std::string>> fromPosixTag(const std::string& tag) {
+  if (tag.size() <= kPosixExtension.size()) return std::nullopt;
+  const std::string_view base = std::string_view(tag).substr(0, tag.size() - kPosixExtension.size());
+  if (!ascii::equalsIgnoringCase(std::string_view(tag).substr(base.size()), kPosixExtension) ||
+      !isPlainTag(base)) {
+    return std::nullopt;
+  }
+  std::optional<std::string> name = fromLanguageTag(std::string(base));
+  if (name) *name += "_POSIX";
+  return name;
+}
+
 // The ICU form of a BCP 47 tag; absent unless the whole tag parses, since
 // uloc_forLanguageTag stops quietly at the first ill-formed subtag.
 std::optional<std::string> fromLanguageTag(const std::string& tag) {
+  if (std::optional<std::optional<std::string>> posix = fromPosixTag(tag)) return *posix;
   char buffer[kIdentifierCapacity];
   int32_t parsed = 0;
   UErrorCode status = U_ZERO_ERROR;

@@ -114,5 +114,27 @@ TEST(KnownLocales, OtherIdentifiersAreParsed) {
   }
 }
 
+// ICU's POSIX variant written as an extension is read without ICU's table
+// of extension keys; the reading must be ICU's, for every available locale's
+// language, script and region and for the tags next to that form.
+TEST(IcuIdentifier, PosixExtensionReadAsIcuReadsIt) {
+  std::vector<std::string> tags{
+      "en-US-u-va-posix",         "EN-us-U-VA-POSIX",        "en-u-va-posix",      "en-001-u-va-posix",
+      "und-u-va-posix",           "und-US-u-va-posix",       "sgn-BR-u-va-posix",  "i-klingon-u-va-posix",
+      "zh-min-nan-u-va-posix",    "en-US-fonipa-u-va-posix", "en-US-u-va-posixx",  "en-US-u-va-posix-nu-arab",
+      "en-US-u-nu-arab-va-posix", "en--u-va-posix",          "-u-va-posix",        "u-va-posix",
+      "en-US-GB-u-va-posix",      "en-Latn-Cyrl-u-va-posix", "english-u-va-posix", "e1-u-va-posix",
+  };
+  for (int32_t i = 0, count = uloc_countAvailable(); i < count; ++i) {
+    char base[ULOC_FULLNAME_CAPACITY];
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_getBaseName(uloc_getAvailable(i), base, sizeof base, &status);
+    std::string tag = base;
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    tags.push_back(tag + "-u-va-posix");
+  }
+  for (const std::string& tag : tags) EXPECT_EQ(icuIdentifier(tag), icuReading(tag)) << tag;
+}
+
 }  // namespace
 }  // namespace tongwell::platform
