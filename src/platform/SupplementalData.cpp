@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
+#include <vector>
 
 #include "platform/IcuHandles.h"
 
@@ -76,10 +78,48 @@ void sortByShare(std::vector<Share>& shares) {
   });
 }
 
+// The order of codes in the tables: shorter codes first, so that most steps
+// of a search compare two lengths; codes are a few letters, compared in place.
+bool codeBefore(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return a.size() < b.size();
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+  }
+  return false;
+}
+
+// Rows sorted by their code, found by binary search. A table of the whole
+// supplemental data is kept for the process, so it is kept compact: rows in
+// one array and each row's values in an array of exactly their number.
+template <typename Value>
+class CodeTable {
+ public:
+  using Row = std::pair<std::string, Value>;
+
+  CodeTable() = default;
+  // Of rows with the same code, the first is found.
+  explicit CodeTable(std::vector<Row> rows) : rows_(std::move(rows)) {
+    const auto less = [](const Row& a, const Row& b) { return codeBefore(a.first, b.first); };
+    if (!std::is_sorted(rows_.begin(), rows_.end(), less)) std::stable_sort(rows_.begin(), rows_.end(), less);
+    rows_.shrink_to_fit();
+  }
+
+  // The value of a code; null when the table has no row for it.
+  const Value* find(std::string_view code) const {
+    const auto found =
+        std::lower_bound(rows_.begin(), rows_.end(), code,
+                         [](const Row& row, std::string_view key) { return codeBefore(row.first, key); });
+    return found == rows_.end() || found->first != code ? nullptr : &found->second;
+  }
+
+ private:
+  std::vector<Row> rows_;
+};
+
 struct Territories {
-  std::map<std::string, std::vector<Share>, std::less<>> byRegion;
-  std::map<std::string, std::vector<Share>, std::less<>> byLanguage;
-  std::map<std::string, double, std::less<>> speakers;  // by language subtag
+  CodeTable<std::vector<Share>> byRegion;
+  CodeTable<std::vector<Share>> byLanguage;
+  CodeTable<double> speakers;  // by language subtag
 };
 
 // A region's population: the third figure of its territoryF vector (GDP,
@@ -93,31 +133,102 @@ double regionPopulation(UResourceBundle* region) {
   return decodeCldrFloat(values[2]);
 }
 
+// One language's share of one region's population, as territoryInfo lists it.
+struct RegionLanguage {
+  std::string region;
+  std::string language;
+  double share;
+  double speakers;
+  std::string_view subtag() const { return std::string_view(language).substr(0, subtagLength); }
+  size_t subtagLength;  // of the language subtag ("zh" of "zh_Hant")
+};
+
+struct TerritoryInfo {
+  std::vector<RegionLanguage> entries;     // in the order ICU lists them
+  std::vector<std::string> silentRegions;  // the regions with no language's share
+};
+
 // territoryInfo: one table per region, one table per language in it holding
 // populationShareF (and other fields that are of no use here).
-Territories readTerritories() {
-  Territories result;
+TerritoryInfo readTerritoryInfo() {
+  TerritoryInfo result;
   BundlePtr info = openSupplementalTable("territoryInfo");
   if (!info) return result;
   forEachChild(info.get(), [&](UResourceBundle* region) {
     if (ures_getType(region) != URES_TABLE) return;
     const std::string regionCode = ures_getKey(region);
-    std::vector<Share>& languages = result.byRegion[regionCode];
     const double population = regionPopulation(region);
+    const size_t before = result.entries.size();
     forEachChild(region, [&](UResourceBundle* language) {
       if (ures_getType(language) != URES_TABLE) return;
       UErrorCode status = U_ZERO_ERROR;
       BundlePtr share(ures_getByKey(language, "populationShareF", nullptr, &status));
       if (U_FAILURE(status) || ures_getType(share.get()) != URES_INT) return;
       const double value = decodeCldrFloat(ures_getInt(share.get(), &status));
-      const std::string languageCode = ures_getKey(language);
-      languages.emplace_back(languageCode, value);
-      result.byLanguage[languageCode].emplace_back(regionCode, value);
-      result.speakers[languageCode.substr(0, languageCode.find('_'))] += population * value;
+      const std::string_view code = ures_getKey(language);
+      result.entries.push_back(
+          {regionCode, std::string(code), value, population * value, std::min(code.find('_'), code.size())});
     });
+    if (result.entries.size() == before) result.silentRegions.push_back(regionCode);
   });
-  for (auto& [code, shares] : result.byRegion) sortByShare(shares);
-  for (auto& [code, shares] : result.byLanguage) sortByShare(shares);
+  return result;
+}
+
+// The entries grouped by a code, each group's entries in their order: one row
+// per code, its value made from the group.
+template <typename Value, typename Code, typename Make>
+std::vector<typename CodeTable<Value>::Row> grouped(std::vector<const RegionLanguage*> entries, Code code,
+                                                    Make make) {
+  const auto less = [&](const RegionLanguage* a, const RegionLanguage* b) {
+    return codeBefore(code(*a), code(*b));
+  };
+  // ICU lists the regions in order already.
+  if (!std::is_sorted(entries.begin(), entries.end(), less))
+    std::stable_sort(entries.begin(), entries.end(), less);
+  std::vector<typename CodeTable<Value>::Row> rows;
+  for (auto begin = entries.begin(); begin != entries.end();) {
+    const std::string_view key = code(**begin);
+    const auto end =
+        std::find_if(begin, entries.end(), [&](const RegionLanguage* e) { return code(*e) != key; });
+    rows.emplace_back(std::string(key), make(begin, end));
+    begin = end;
+  }
+  return rows;
+}
+
+Territories readTerritories() {
+  const TerritoryInfo info = readTerritoryInfo();
+  std::vector<const RegionLanguage*> order;
+  order.reserve(info.entries.size());
+  for (const RegionLanguage& entry : info.entries) order.push_back(&entry);
+  using Iterator = std::vector<const RegionLanguage*>::const_iterator;
+  const auto sharesOf = [](std::string RegionLanguage::*other) {
+    return [other](Iterator begin, Iterator end) {
+      std::vector<Share> shares;
+      shares.reserve(static_cast<size_t>(end - begin));
+      for (auto entry = begin; entry != end; ++entry) shares.emplace_back((*entry)->*other, (*entry)->share);
+      sortByShare(shares);
+      return shares;
+    };
+  };
+  Territories result;
+  auto regions = grouped<std::vector<Share>>(
+      order, [](const RegionLanguage& e) -> std::string_view { return e.region; },
+      sharesOf(&RegionLanguage::language));
+  // A region that CLDR lists has population data, though none of a language.
+  for (const std::string& region : info.silentRegions) regions.emplace_back(region, std::vector<Share>());
+  result.byRegion = CodeTable<std::vector<Share>>(std::move(regions));
+  result.byLanguage = CodeTable<std::vector<Share>>(grouped<std::vector<Share>>(
+      order, [](const RegionLanguage& e) -> std::string_view { return e.language; },
+      sharesOf(&RegionLanguage::region)));
+  // Summed in the order ICU lists the regions, as the figures always were.
+  result.speakers = CodeTable<double>(grouped<double>(
+      order, [](const RegionLanguage& e) { return e.subtag(); },
+      [](Iterator begin, Iterator end) {
+        double speakers = 0;
+        for (auto entry = begin; entry != end; ++entry) speakers += (*entry)->speakers;
+        return speakers;
+      }));
   return result;
 }
 
@@ -127,15 +238,15 @@ const Territories& territories() {
 }
 
 // parentLocales: one array of children per parent ("no" -> ["nb", "nn"]).
-std::map<std::string, std::string, std::less<>> readParents() {
-  std::map<std::string, std::string, std::less<>> result;
+CodeTable<std::string> readParents() {
+  std::vector<CodeTable<std::string>::Row> rows;
   BundlePtr parents = openSupplementalTable("parentLocales");
-  if (!parents) return result;
+  if (!parents) return {};
   forEachChild(parents.get(), [&](UResourceBundle* parent) {
     const std::string parentId = ures_getKey(parent);
-    for (const std::string& child : stringValues(parent)) result.emplace(child, parentId);
+    for (std::string& child : stringValues(parent)) rows.emplace_back(std::move(child), parentId);
   });
-  return result;
+  return CodeTable<std::string>(std::move(rows));
 }
 
 // languageData: per language a "primary" table whose "scripts" is a string or
@@ -155,28 +266,23 @@ std::optional<std::vector<std::string>> readPrimaryScripts(const std::string& la
 }  // namespace
 
 const std::vector<Share>* languageSharesOfRegion(std::string_view region) {
-  const auto& byRegion = territories().byRegion;
-  auto found = byRegion.find(region);
-  return found == byRegion.end() ? nullptr : &found->second;
+  return territories().byRegion.find(region);
 }
 
 const std::vector<Share>* regionSharesOfLanguage(std::string_view language) {
-  const auto& byLanguage = territories().byLanguage;
-  auto found = byLanguage.find(language);
-  return found == byLanguage.end() ? nullptr : &found->second;
+  return territories().byLanguage.find(language);
 }
 
 double speakersOfLanguage(std::string_view language) {
-  const auto& speakers = territories().speakers;
-  auto found = speakers.find(language);
-  return found == speakers.end() ? 0 : found->second;
+  const double* speakers = territories().speakers.find(language);
+  return speakers == nullptr ? 0 : *speakers;
 }
 
 std::optional<std::string> cldrParentLocale(std::string_view identifier) {
   static const auto parents = readParents();
-  auto found = parents.find(identifier);
-  if (found == parents.end()) return std::nullopt;
-  return found->second;
+  const std::string* parent = parents.find(identifier);
+  if (parent == nullptr) return std::nullopt;
+  return *parent;
 }
 
 // Each language is read from ICU at its first ask and kept: the first call
