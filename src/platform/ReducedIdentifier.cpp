@@ -11,10 +11,13 @@
 #include <unicode/ures.h>
 #include <unicode/uscript.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/Facilities.h"
 #include "platform/FindOrBuildCache.h"
@@ -39,29 +42,57 @@ void addAll(NameSet& names, Enumeration enumeration) {
   }
 }
 
-// The keys of the table `table` in the index of an ICU data tree.
-void addIndexKeys(NameSet& names, const char* tree, const char* table) {
-  UErrorCode status = U_ZERO_ERROR;
-  BundlePtr index(ures_openDirect(tree, "res_index", &status));
-  BundlePtr entries(ures_getByKey(index.get(), table, nullptr, &status));
-  if (U_FAILURE(status)) return;
-  for (int32_t i = 0; i < ures_getSize(entries.get()); ++i) {
-    BundlePtr entry(ures_getByIndex(entries.get(), i, nullptr, &status));
+// The locale names that an ICU data tree's index lists, sorted: views of the
+// index's own keys, which live as long as the index stays open.
+class IndexedNames {
+ public:
+  void addKeys(const char* tree, const char* table) {
+    UErrorCode status = U_ZERO_ERROR;
+    // Never closed: the names are views of its keys.
+    UResourceBundle* const index = ures_openDirect(tree, "res_index", &status);
+    if (U_FAILURE(status)) {
+      ures_close(index);
+      return;
+    }
+    BundlePtr entries(ures_getByKey(index, table, nullptr, &status));
     if (U_FAILURE(status)) return;
-    if (const char* key = ures_getKey(entry.get())) names.emplace(key);
+    const auto added = static_cast<std::ptrdiff_t>(names_.size());
+    for (int32_t i = 0; i < ures_getSize(entries.get()); ++i) {
+      BundlePtr entry(ures_getByIndex(entries.get(), i, nullptr, &status));
+      if (U_FAILURE(status)) break;
+      if (const char* key = ures_getKey(entry.get())) names_.emplace_back(key);
+    }
+    // ICU keeps a table's keys sorted already.
+    const auto middle = names_.begin() + added;
+    if (!std::is_sorted(middle, names_.end())) std::sort(middle, names_.end());
+    std::inplace_merge(names_.begin(), middle, names_.end());
   }
-}
+
+  // Drops repeats, once every index is read.
+  void seal() {
+    names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
+    names_.shrink_to_fit();
+  }
+
+  bool contains(std::string_view name) const {
+    return std::binary_search(names_.begin(), names_.end(), name);
+  }
+
+ private:
+  std::vector<std::string_view> names_;
+};
 
 // The locales that ICU holds data or an alias for in its main,
 // language-name and region-name trees.
-const NameSet& localesWithData() {
-  static const NameSet names = [] {
-    NameSet result;
+const IndexedNames& localesWithData() {
+  static const IndexedNames names = [] {
+    IndexedNames result;
     for (const char* tree :
          {static_cast<const char*>(nullptr), U_ICUDATA_NAME "-lang", U_ICUDATA_NAME "-region"}) {
-      addIndexKeys(result, tree, "InstalledLocales");
-      addIndexKeys(result, tree, "AliasLocales");
+      result.addKeys(tree, "InstalledLocales");
+      result.addKeys(tree, "AliasLocales");
     }
+    result.seal();
     return result;
   }();
   return names;
@@ -145,7 +176,7 @@ constexpr const char* kLanguageWithoutData = "qaa";
 // data for, which is where ICU reads names for `base`; kLanguageWithoutData
 // when there is none.
 std::string nearestWithData(std::string base) {
-  while (localesWithData().count(base) == 0) {
+  while (!localesWithData().contains(base)) {
     const size_t last = base.rfind('_');
     if (last == std::string::npos || last == 0) return kLanguageWithoutData;
     base.erase(last);
@@ -189,8 +220,8 @@ std::string computedReducedIdentifier(std::string_view identifier, IcuDataUse us
   const int32_t length = uloc_getBaseName(icu->c_str(), buffer, kIdentifierCapacity, &status);
   if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return *icu;
   std::string result(buffer, static_cast<size_t>(length));
-  if (localesWithData().count(result) == 0) result = withoutVariants(result);
-  if (localesWithData().count(result) == 0) {
+  if (!localesWithData().contains(result)) result = withoutVariants(result);
+  if (!localesWithData().contains(result)) {
     result = use == IcuDataUse::kDisplayNames ? nearestWithData(std::move(result))
                                               : withKnownScriptAndRegion(result);
   }
