@@ -74,7 +74,7 @@ class FindOrBuildCache {
     while (weight_ + weight > bound_) dropLeastRecentlyUsed();
     order_.emplace_front(Key(key), built, weight);
     try {
-      entries_.emplace(order_.front().key, order_.begin());
+      entries_.emplace(&order_.front().key, order_.begin());
     } catch (...) {
       order_.pop_front();
       throw;
@@ -104,6 +104,31 @@ class FindOrBuildCache {
   };
   using Order = std::list<Entry>;  // most recently used first
 
+  // The index refers to the key its entry holds rather than keeping a copy;
+  // a list node never moves, so the pointer stays good while it is kept.
+  struct KeyHash {
+    using is_transparent = void;
+    [[no_unique_address]] Hash hash;
+    size_t operator()(const Key* key) const { return hash(*key); }
+    template <typename LookupKey>
+    size_t operator()(const LookupKey& key) const {
+      return hash(key);
+    }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    [[no_unique_address]] Equal equal;
+    bool operator()(const Key* left, const Key* right) const { return equal(*left, *right); }
+    template <typename LookupKey>
+    bool operator()(const Key* left, const LookupKey& right) const {
+      return equal(*left, right);
+    }
+    template <typename LookupKey>
+    bool operator()(const LookupKey& left, const Key* right) const {
+      return equal(left, *right);
+    }
+  };
+
   template <typename LookupKey>
   Handle findLocked(const LookupKey& key) const {
     auto found = entries_.find(key);
@@ -115,7 +140,7 @@ class FindOrBuildCache {
   void dropLeastRecentlyUsed() {
     const Entry& last = order_.back();
     weight_ -= last.weight;
-    entries_.erase(last.key);
+    entries_.erase(&last.key);
     order_.pop_back();
   }
 
@@ -124,7 +149,7 @@ class FindOrBuildCache {
   mutable std::mutex mutex_;
   mutable Order order_;
   size_t weight_ = 0;
-  std::unordered_map<Key, typename Order::iterator, Hash, Equal> entries_;
+  std::unordered_map<const Key*, typename Order::iterator, KeyHash, KeyEqual> entries_;
 };
 
 // Transparent hashing and comparison for std::string keys looked up by
