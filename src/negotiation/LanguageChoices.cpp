@@ -5,7 +5,7 @@
 // unique within the list, in the order of the display language's collator.
 #include "tongwell/LanguageChoices.h"
 
-#include <unicode/coll.h>
+#include <unicode/ucol.h>
 
 #include <algorithm>
 #include <map>
@@ -18,6 +18,7 @@
 #include "identifiers/Normalization.h"
 #include "names/NamesEngine.h"
 #include "negotiation/PickerNames.h"
+#include "platform/IcuI18n.h"
 #include "platform/Services.h"
 
 namespace tongwell {
@@ -73,8 +74,10 @@ void makeNamesUnique(std::vector<LanguageChoice>& choices, const internal::Picke
 }
 
 void sortByCollation(std::vector<LanguageChoice>& choices, const icu::Locale& locale) {
+  const platform::IcuI18n& i18n = platform::icuI18n();
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale, status));
+  std::unique_ptr<UCollator, decltype(i18n.ucol_close)> collator(i18n.ucol_open(locale.getName(), &status),
+                                                                 i18n.ucol_close);
   if (U_FAILURE(status) || !collator) {
     std::sort(choices.begin(), choices.end(),
               [](const LanguageChoice& a, const LanguageChoice& b) { return a.name < b.name; });
@@ -82,7 +85,9 @@ void sortByCollation(std::vector<LanguageChoice>& choices, const icu::Locale& lo
   }
   std::stable_sort(choices.begin(), choices.end(), [&](const LanguageChoice& a, const LanguageChoice& b) {
     UErrorCode compareStatus = U_ZERO_ERROR;
-    const UCollationResult order = collator->compareUTF8(a.name, b.name, compareStatus);
+    const UCollationResult order =
+        i18n.ucol_strcollUTF8(collator.get(), a.name.data(), static_cast<int32_t>(a.name.size()),
+                              b.name.data(), static_cast<int32_t>(b.name.size()), &compareStatus);
     return order == UCOL_EQUAL ? a.code < b.code : order == UCOL_LESS;
   });
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/FindOrBuildCache.h"
+#include "platform/IcuI18n.h"
 #include "platform/IcuIdentifier.h"
 #include "platform/ReducedIdentifier.h"
 #include "platform/Services.h"
@@ -27,11 +28,11 @@ std::string icuName(const Locale& locale, IcuDataUse use) {
 }
 
 struct GeneratorCloser {
-  void operator()(UDateTimePatternGenerator* generator) const { udatpg_close(generator); }
+  void operator()(UDateTimePatternGenerator* generator) const { icuI18n().udatpg_close(generator); }
 };
 
 struct FormatCloser {
-  void operator()(UNumberFormat* format) const { unum_close(format); }
+  void operator()(UNumberFormat* format) const { icuI18n().unum_close(format); }
 };
 
 }  // namespace
@@ -47,17 +48,17 @@ std::optional<std::string> RealServices::datePatternFromTemplate(std::string_vie
   UErrorCode status = U_ZERO_ERROR;
   // The generator is not const-safe, so each call owns one.
   std::unique_ptr<UDateTimePatternGenerator, GeneratorCloser> generator(
-      udatpg_open(icuName(locale, IcuDataUse::kDatePatterns).c_str(), &status));
+      icuI18n().udatpg_open(icuName(locale, IcuDataUse::kDatePatterns).c_str(), &status));
   if (U_FAILURE(status)) return std::nullopt;
-  const int32_t length =
-      udatpg_getBestPattern(generator.get(), pattern.getBuffer(), pattern.length(), nullptr, 0, &status);
+  const int32_t length = icuI18n().udatpg_getBestPattern(generator.get(), pattern.getBuffer(),
+                                                         pattern.length(), nullptr, 0, &status);
   if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return std::nullopt;
   icu::UnicodeString best;
   status = U_ZERO_ERROR;
   UChar* buffer = best.getBuffer(length + 1);
   if (buffer == nullptr) return std::nullopt;
-  const int32_t written = udatpg_getBestPattern(generator.get(), pattern.getBuffer(), pattern.length(),
-                                                buffer, length + 1, &status);
+  const int32_t written = icuI18n().udatpg_getBestPattern(generator.get(), pattern.getBuffer(),
+                                                          pattern.length(), buffer, length + 1, &status);
   best.releaseBuffer(U_SUCCESS(status) ? written : 0);
   if (U_FAILURE(status)) return std::nullopt;
   std::string result;
@@ -72,13 +73,13 @@ namespace {
 std::optional<std::string> formattedNumber(int64_t value, const std::string& name) {
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<UNumberFormat, FormatCloser> format(
-      unum_open(UNUM_DECIMAL, nullptr, 0, name.c_str(), nullptr, &status));
+      icuI18n().unum_open(UNUM_DECIMAL, nullptr, 0, name.c_str(), nullptr, &status));
   if (U_FAILURE(status)) return std::nullopt;
-  unum_setAttribute(format.get(), UNUM_GROUPING_USED, 0);
+  icuI18n().unum_setAttribute(format.get(), UNUM_GROUPING_USED, 0);
   icu::UnicodeString text;
   UChar* buffer = text.getBuffer(64);
   if (buffer == nullptr) return std::nullopt;
-  const int32_t length = unum_formatInt64(format.get(), value, buffer, 64, nullptr, &status);
+  const int32_t length = icuI18n().unum_formatInt64(format.get(), value, buffer, 64, nullptr, &status);
   text.releaseBuffer(U_SUCCESS(status) && status != U_STRING_NOT_TERMINATED_WARNING ? length : 0);
   if (U_FAILURE(status) || text.isEmpty()) return std::nullopt;
   std::string result;

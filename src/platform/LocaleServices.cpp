@@ -20,6 +20,7 @@
 
 #include "platform/Ascii.h"
 #include "platform/FindOrBuildCache.h"
+#include "platform/IcuI18n.h"
 #include "platform/IcuIdentifier.h"
 #include "platform/IcuText.h"
 #include "platform/Services.h"
@@ -132,7 +133,7 @@ bool isShareCode(const char* code, size_t capacity) {
 
 bool isKnownRegion(const char* region) {
   UErrorCode status = U_ZERO_ERROR;
-  return uregion_getRegionFromCode(region, &status) != nullptr && U_SUCCESS(status);
+  return icuI18n().uregion_getRegionFromCode(region, &status) != nullptr && U_SUCCESS(status);
 }
 
 // The two-call form shared by both share queries: counts the shares that reach

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/FindOrBuildCache.h"
+#include "platform/IcuI18n.h"
 #include "platform/ReducedIdentifier.h"
 
 namespace tongwell::platform {
@@ -23,16 +24,16 @@ bool isInvariantIdentifier(std::string_view identifier) {
 // opens none.
 std::optional<NumberingSystemFacts> openedNumberingSystem(const std::string& reduced) {
   UErrorCode status = U_ZERO_ERROR;
-  UNumberingSystem* system = unumsys_open(reduced.c_str(), &status);
+  UNumberingSystem* system = icuI18n().unumsys_open(reduced.c_str(), &status);
   if (system == nullptr) return std::nullopt;
   std::optional<NumberingSystemFacts> facts;
   if (!U_FAILURE(status)) {
     facts.emplace();
-    if (const char* name = unumsys_getName(system); name != nullptr) facts->name.emplace(name);
-    facts->algorithmic = unumsys_isAlgorithmic(system);
-    facts->radix = unumsys_getRadix(system);
+    if (const char* name = icuI18n().unumsys_getName(system); name != nullptr) facts->name.emplace(name);
+    facts->algorithmic = icuI18n().unumsys_isAlgorithmic(system);
+    facts->radix = icuI18n().unumsys_getRadix(system);
   }
-  unumsys_close(system);
+  icuI18n().unumsys_close(system);
   return facts;
 }
 

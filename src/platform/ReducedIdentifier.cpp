@@ -22,6 +22,7 @@
 #include "platform/Facilities.h"
 #include "platform/FindOrBuildCache.h"
 #include "platform/IcuHandles.h"
+#include "platform/IcuI18n.h"
 #include "platform/IcuIdentifier.h"
 #include "platform/Services.h"
 
@@ -104,13 +105,13 @@ const NameSet& knownValues(std::string_view keyword) {
   static const NameSet calendars = [] {
     NameSet result;
     UErrorCode status = U_ZERO_ERROR;
-    addAll(result, Enumeration(ucal_getKeywordValuesForLocale("calendar", "", false, &status)));
+    addAll(result, Enumeration(icuI18n().ucal_getKeywordValuesForLocale("calendar", "", false, &status)));
     return result;
   }();
   static const NameSet numbers = [] {
     NameSet result{"default", "native", "traditional", "finance"};
     UErrorCode status = U_ZERO_ERROR;
-    addAll(result, Enumeration(unumsys_openAvailableNames(&status)));
+    addAll(result, Enumeration(icuI18n().unumsys_openAvailableNames(&status)));
     return result;
   }();
   static const NameSet none;
@@ -200,7 +201,7 @@ bool isKnownScript(const std::string& script) {
 
 bool isKnownRegion(const std::string& region) {
   UErrorCode status = U_ZERO_ERROR;
-  return uregion_getRegionFromCode(region.c_str(), &status) != nullptr && U_SUCCESS(status);
+  return icuI18n().uregion_getRegionFromCode(region.c_str(), &status) != nullptr && U_SUCCESS(status);
 }
 
 // `base` (a base name without variants) with a script and a region ICU does

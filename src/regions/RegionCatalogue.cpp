@@ -17,6 +17,7 @@
 #include "identifiers/LikelySubtags.h"
 #include "platform/Ascii.h"
 #include "platform/Facilities.h"
+#include "platform/IcuI18n.h"
 #include "platform/IcuText.h"
 #include "platform/Services.h"
 #include "platform/Shares.h"
@@ -43,14 +44,14 @@ const URegion* regionFromCode(StringArg region) {
   char code[16] = {};
   std::memcpy(code, region->data(), region->size());
   UErrorCode status = U_ZERO_ERROR;
-  const URegion* found = uregion_getRegionFromCode(code, &status);
+  const URegion* found = platform::icuI18n().uregion_getRegionFromCode(code, &status);
   if (U_FAILURE(status)) return nullptr;
   return found;
 }
 
 OptionalString codeOfRegion(const URegion* region) {
   if (region == nullptr) return std::nullopt;
-  const char* code = uregion_getRegionCode(region);
+  const char* code = platform::icuI18n().uregion_getRegionCode(region);
   if (code == nullptr) return std::nullopt;
   return std::string(code);
 }
@@ -76,7 +77,7 @@ using ContainerTable = std::array<Containers, kLetters * kLetters>;
 // Whether ICU's code of `region` fits in `code`, copied there; a null region
 // leaves `code` empty.
 bool keptCode(const URegion* region, ShortCode& code) {
-  const char* written = region != nullptr ? uregion_getRegionCode(region) : nullptr;
+  const char* written = region != nullptr ? platform::icuI18n().uregion_getRegionCode(region) : nullptr;
   if (written == nullptr) return true;
   const size_t length = std::strlen(written);
   if (length > code.text.size()) return false;
@@ -96,15 +97,15 @@ bool keptCode(const URegion* region, ShortCode& code) {
     const char code[] = {static_cast<char>('A' + slot / kLetters), static_cast<char>('A' + slot % kLetters),
                          '\0'};
     UErrorCode status = U_ZERO_ERROR;
-    const URegion* region = uregion_getRegionFromCode(code, &status);
+    const URegion* region = platform::icuI18n().uregion_getRegionFromCode(code, &status);
     Containers& containers = result[slot];
     if (U_FAILURE(status) || region == nullptr) {
       containers.kept = true;
       continue;
     }
-    containers.kept =
-        keptCode(uregion_getContainingRegionOfType(region, URGN_CONTINENT), containers.continent) &&
-        keptCode(uregion_getContainingRegion(region), containers.region);
+    containers.kept = keptCode(platform::icuI18n().uregion_getContainingRegionOfType(region, URGN_CONTINENT),
+                               containers.continent) &&
+                      keptCode(platform::icuI18n().uregion_getContainingRegion(region), containers.region);
   }
   return result;
 }
@@ -133,7 +134,7 @@ StringList availableRegionsOfType(int32_t type) {
   StringList regions;
   if (!isRegionType(type)) return regions;
   UErrorCode status = U_ZERO_ERROR;
-  UEnumeration* available = uregion_getAvailable(static_cast<URegionType>(type), &status);
+  UEnumeration* available = platform::icuI18n().uregion_getAvailable(static_cast<URegionType>(type), &status);
   while (available != nullptr && U_SUCCESS(status)) {
     const char* code = uenum_next(available, nullptr, &status);
     if (U_FAILURE(status) || code == nullptr) break;
@@ -147,7 +148,8 @@ OptionalString containingRegionOfType(int32_t type, StringArg region) {
   if (!isRegionType(type)) return std::nullopt;
   const URegion* found = regionFromCode(region);
   if (found == nullptr) return std::nullopt;
-  return codeOfRegion(uregion_getContainingRegionOfType(found, static_cast<URegionType>(type)));
+  return codeOfRegion(
+      platform::icuI18n().uregion_getContainingRegionOfType(found, static_cast<URegionType>(type)));
 }
 
 }  // namespace internal
@@ -199,7 +201,7 @@ OptionalString containingRegionOfRegion(StringArg region) {
     return internal::answerOf(kept->region);
   const URegion* found = internal::regionFromCode(region);
   if (found == nullptr) return std::nullopt;
-  return internal::codeOfRegion(uregion_getContainingRegion(found));
+  return internal::codeOfRegion(platform::icuI18n().uregion_getContainingRegion(found));
 }
 
 }  // namespace internal

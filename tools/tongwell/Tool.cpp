@@ -4,7 +4,8 @@
 #include "Tool.h"
 
 #include <tongwell/Version.h>
-#include <unicode/ulocdata.h>
+#include <unicode/ures.h>
+#include <unicode/ustring.h>
 #include <unicode/uversion.h>
 
 #include <algorithm>
@@ -74,12 +75,25 @@ std::string versionString(const UVersionInfo version) {
   return text;
 }
 
+// The CLDR version of ICU's data, as ulocdata_getCLDRVersion() reads it but
+// with ICU's common library only (the tool links no other).
+void cldrVersion(UVersionInfo version, UErrorCode& status) {
+  UResourceBundle* supplemental = ures_openDirect(nullptr, "supplementalData", &status);
+  int32_t length = 0;
+  const UChar* text = ures_getStringByKey(supplemental, "cldrVersion", &length, &status);
+  ures_close(supplemental);
+  if (U_FAILURE(status) || length >= U_MAX_VERSION_STRING_LENGTH) return;
+  char invariant[U_MAX_VERSION_STRING_LENGTH] = {};
+  u_UCharsToChars(text, invariant, length);
+  u_versionFromString(version, invariant);
+}
+
 std::string versionText(bool json) {
   UVersionInfo icu;
   u_getVersion(icu);
   UVersionInfo cldr = {};
   UErrorCode status = U_ZERO_ERROR;
-  ulocdata_getCLDRVersion(cldr, &status);
+  cldrVersion(cldr, status);
   const std::string cldrText = U_SUCCESS(status) ? versionString(cldr) : "unknown";
   if (json) {
     const Json versions = {{"tongwell", versionNumber()}, {"icu", versionString(icu)}, {"cldr", cldrText}};
