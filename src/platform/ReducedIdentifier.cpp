@@ -55,6 +55,7 @@ class IndexedNames {
       ures_close(index);
       return;
     }
+    indexes_.push_back(index);
     BundlePtr entries(ures_getByKey(index, table, nullptr, &status));
     if (U_FAILURE(status)) return;
     const auto added = static_cast<std::ptrdiff_t>(names_.size());
@@ -81,22 +82,24 @@ class IndexedNames {
 
  private:
   std::vector<std::string_view> names_;
+  std::vector<UResourceBundle*> indexes_;  // open for as long as the names are used
 };
 
 // The locales that ICU holds data or an alias for in its main,
 // language-name and region-name trees.
 const IndexedNames& localesWithData() {
-  static const IndexedNames names = [] {
-    IndexedNames result;
+  // Never destroyed, as the indexes its names point into are never closed.
+  static const IndexedNames* const names = [] {
+    auto* result = new IndexedNames;
     for (const char* tree :
          {static_cast<const char*>(nullptr), U_ICUDATA_NAME "-lang", U_ICUDATA_NAME "-region"}) {
-      result.addKeys(tree, "InstalledLocales");
-      result.addKeys(tree, "AliasLocales");
+      result->addKeys(tree, "InstalledLocales");
+      result->addKeys(tree, "AliasLocales");
     }
-    result.seal();
+    result->seal();
     return result;
   }();
-  return names;
+  return *names;
 }
 
 // The values ICU knows for a keyword; empty for a keyword it takes as is.
