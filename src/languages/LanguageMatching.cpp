@@ -20,7 +20,7 @@ namespace tongwell {
 namespace {
 
 std::optional<std::string> languageCode(std::string_view identifier) {
-  std::string language = platform::services().componentsFromIdentifier(identifier).language;
+  std::string language = platform::services().languageOfIdentifier(identifier);
   if (language.empty()) return std::nullopt;
   return language;
 }

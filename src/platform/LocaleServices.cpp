@@ -195,6 +195,11 @@ std::optional<std::string> canonicalFromIcu(std::string_view identifier) {
 constexpr size_t kKeptCanonicalForms = 2048;
 constexpr size_t kKeptIdentifierLength = 32;
 
+// Matching asks for the language of each preference and of each answer on
+// every call; parsing them costs more than the match itself, so the
+// languages of the last identifiers asked for are kept.
+constexpr size_t kKeptLanguagesOfIdentifiers = 1024;
+
 // Canonicalizing every language of a region on every query would cost more
 // than the rest of the query, so each region's canonical languages with their
 // shares are kept: ICU knows a few hundred regions, and only a region whose
@@ -233,6 +238,15 @@ Components RealServices::componentsFromIdentifier(std::string_view identifier) c
   result.variant = written(locale->getVariant());
   result.keywords = keywordsOf(*locale);
   return result;
+}
+
+std::string RealServices::languageOfIdentifier(std::string_view identifier) const {
+  if (identifier.size() > kKeptIdentifierLength) return componentsFromIdentifier(identifier).language;
+  using Kept = FindOrBuildCache<std::string, std::string, StringHash, StringEqual>;
+  static auto* const kept = new Kept(kKeptLanguagesOfIdentifiers);
+  return *kept->findOrBuild(identifier, [&] {
+    return std::make_shared<const std::string>(componentsFromIdentifier(identifier).language);
+  });
 }
 
 std::string RealServices::identifierFromComponents(const Components& components) const {

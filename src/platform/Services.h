@@ -89,6 +89,10 @@ class Services {
   // The subtags and keywords written in an identifier of either form.
   virtual Components componentsFromIdentifier(std::string_view identifier) const = 0;
 
+  // The language of an identifier of either form, as componentsFromIdentifier
+  // answers it; empty when it has none.
+  virtual std::string languageOfIdentifier(std::string_view identifier) const = 0;
+
   // The underscore form of the components, keywords after an at sign.
   virtual std::string identifierFromComponents(const Components& components) const = 0;
 
@@ -247,6 +251,7 @@ class RealServices final : public Services {
   // LocaleServices.cpp: ICU's identifiers, codes, population shares and parent locales.
   std::optional<std::string> canonicalLanguageIdentifier(std::string_view identifier) const override;
   Components componentsFromIdentifier(std::string_view identifier) const override;
+  std::string languageOfIdentifier(std::string_view identifier) const override;
   std::string identifierFromComponents(const Components& components) const override;
   std::vector<std::string> isoRegionCodes() const override;
   std::vector<std::string> isoLanguageCodes() const override;

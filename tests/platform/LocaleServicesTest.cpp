@@ -141,6 +141,18 @@ TEST(Components, ReadBackEveryFormTheyAreWrittenIn) {
   EXPECT_EQ(real().componentsFromIdentifier("en__US"), Components{});
 }
 
+TEST(Components, TheKeptLanguageIsTheLanguageOfTheComponents) {
+  const std::string overlong = "en-" + std::string(40, 'a');
+  for (const std::string identifier :
+       {"fr-CH", "fr_CH", "EN-us", "und", "und_US", "i-klingon", "sgn-BR", "zh-min-nan", "x-private", "",
+        "\xff\xfe", "en__US", overlong.c_str()}) {
+    const std::string expected = real().componentsFromIdentifier(identifier).language;
+    EXPECT_EQ(real().languageOfIdentifier(identifier), expected) << identifier;
+    // Asked again, the kept answer.
+    EXPECT_EQ(real().languageOfIdentifier(identifier), expected) << identifier;
+  }
+}
+
 TEST(Components, JoinsAChangedMap) {
   Components components = real().componentsFromIdentifier("ar_EG");
   components.keywords["numbers"] = "arab";

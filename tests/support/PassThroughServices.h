@@ -29,6 +29,11 @@ class PassThroughServices : public platform::Services {
   platform::Components componentsFromIdentifier(std::string_view identifier) const override {
     return real().componentsFromIdentifier(identifier);
   }
+  // Read from componentsFromIdentifier, so that a fake of that member is seen
+  // here too.
+  std::string languageOfIdentifier(std::string_view identifier) const override {
+    return componentsFromIdentifier(identifier).language;
+  }
   std::string identifierFromComponents(const platform::Components& components) const override {
     return real().identifierFromComponents(components);
   }
