@@ -128,9 +128,17 @@ MatcherEngine::MatcherEngine(const EntryList& list) : entryCount_(list.size()) {
     locales_.push_back(locale);
     positions_.push_back(i);
   }
-  likely_.reserve(locales_.size());
-  for (const icu::Locale* locale : locales_) likely_.push_back(likelyForm(*locale));
   matcher_ = buildMatcher(locales_);
+}
+
+// Adding likely subtags costs more than parsing and ICU's build together, and
+// only closeness() reads them: a list that is only matched never pays.
+const std::vector<MatcherEngine::LikelyForm>& MatcherEngine::likelyForms() const {
+  std::call_once(likelyPrepared_, [this] {
+    likely_.reserve(locales_.size());
+    for (const icu::Locale* locale : locales_) likely_.push_back(likelyForm(*locale));
+  });
+  return likely_;
 }
 
 icu::Locale MatcherEngine::canonicalForm(const icu::Locale& locale) {
@@ -211,7 +219,7 @@ MatchCloseness MatcherEngine::closeness(const icu::Locale& desired, size_t posit
   const std::optional<size_t> index = indexOf(position);
   if (!index) return MatchCloseness::kLanguage;
   LikelyForm wanted = likelyForm(desired);
-  LikelyForm given = likely_[*index];
+  LikelyForm given = likelyForms()[*index];
   if (wanted.language != given.language) {
     // A deprecated or macrolanguage code and its replacement (iw and he, tl
     // and fil, sh and sr-Latn, cmn and zh) are one language: compared again

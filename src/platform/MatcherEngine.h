@@ -5,9 +5,10 @@
 // prepared for matching, answering every question the library asks of a
 // match over that list.
 //
-// Building it parses each distinct entry once, builds ICU's matcher over the
-// readable ones and adds each entry's likely subtags. After that it never
-// changes, so threads may share it. Answers name entries by their position
+// Building it parses each distinct entry once and builds ICU's matcher over
+// the readable ones; the entries' likely subtags are added at the first
+// closeness() question, which most lists are never asked. Threads may share
+// it. Answers name entries by their position
 // in the list the engine was built over; a repeated entry is answered as its
 // first occurrence, and an entry ICU cannot read is never answered.
 #ifndef TONGWELL_PLATFORM_MATCHERENGINE_H_
@@ -17,6 +18,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -93,7 +95,7 @@ class MatcherEngine {
       const std::vector<const icu::Locale*>& desired) const;
 
   // How closely the entry at `position` (an answer of this engine) serves
-  // `desired`, from the entry's likely subtags prepared at construction.
+  // `desired`, from the entries' likely subtags, prepared at the first call.
   MatchCloseness closeness(const icu::Locale& desired, size_t position) const;
 
  private:
@@ -112,13 +114,15 @@ class MatcherEngine {
   static LikelyForm likelyForm(const icu::Locale& locale);
   std::optional<size_t> positionOf(int32_t index) const;
   std::optional<size_t> indexOf(size_t position) const;
+  const std::vector<LikelyForm>& likelyForms() const;
 
   size_t entryCount_;
   std::deque<icu::Locale> parsed_;
   // By the matcher's index: each readable distinct entry.
   std::vector<const icu::Locale*> locales_;
   std::vector<size_t> positions_;
-  std::vector<LikelyForm> likely_;
+  mutable std::once_flag likelyPrepared_;
+  mutable std::vector<LikelyForm> likely_;
   std::optional<icu::LocaleMatcher> matcher_;
 };
 
