@@ -4,8 +4,25 @@
 // Carousel ranking and rebuilds with 10, 100 and 1,000 items, half of which
 // share their language with another item, and at scale (to 100,000 items) in
 // 10 shared languages or all distinct and unserved; the cost per item is what
-// the scaling targets read. The baseline builds one icu::LocaleMatcher over the
-// items' languages and matches each preference once.
+// the scaling targets read. The baselines build one icu::LocaleMatcher over
+// the items' distinct languages and match each preference once.
+//
+// Why the scaling targets of CarouselRanking, CarouselRebuild and the
+// Distinct layouts are missed: nothing in the ranking grows faster than the
+// items. A ranking makes one pass per preference that some item serves, and
+// each pass asks the platform's matcher over the working list. At 100 items
+// (and at 1,000 distinct ones) every pass's list is found among the kept
+// matchers (2,048 entries together, docs/caches.md) and costs a lookup; at
+// 1,000 items the six passes' lists exceed that bound together and each is
+// parsed and built anew, as are lists of 10,000 and 100,000 entries. The
+// targets thus compare a kept answer with a built one. Past the bound the
+// cost per item holds (Distinct: 2 to 3 us at both 10,000 and 100,000), at
+// 1.7 times the instructions of ICU's own build over the items
+// (CarouselRankingDistinct_Baseline, 10,000 items, callgrind). Meeting the
+// targets takes one matcher per ranking instead of one per pass: whether an
+// entry serves a preference does not depend on the rest of the list, so the
+// passes could be answered by one engine over the items, which needs a
+// platform call that answers every pass at once.
 #include <benchmark/benchmark.h>
 #include <unicode/localematcher.h>
 
@@ -68,10 +85,9 @@ void BM_CarouselRanking(benchmark::State& state) {
 }
 BENCHMARK(BM_CarouselRanking)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// One matcher over the items' languages, one match for each preference.
-void carouselBaseline(benchmark::State& state) {
-  const std::vector<std::string> languages =
-      availableLanguages((static_cast<size_t>(state.range(0)) + 1) / 2);
+// One matcher over `languages`, built anew as the items are, and one match
+// for each preference.
+void matcherBaseline(benchmark::State& state, const std::vector<std::string>& languages) {
   std::vector<std::string> preferences = preferredLanguages();
   preferences.insert(preferences.end(), systemLanguages().begin(), systemLanguages().end());
   AllocationsPerIteration allocations(state);
@@ -81,6 +97,11 @@ void carouselBaseline(benchmark::State& state) {
       benchmark::DoNotOptimize(bestMatch(matcher, preference));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The same over the distinct languages of carouselItems.
+void carouselBaseline(benchmark::State& state) {
+  matcherBaseline(state, availableLanguages((static_cast<size_t>(state.range(0)) + 1) / 2));
 }
 
 void BM_CarouselRanking_Baseline(benchmark::State& state) { carouselBaseline(state); }
@@ -110,14 +131,23 @@ ItemList sharedLanguageItems(size_t count) {
   return items;
 }
 
+// `count` private-use languages that no preference serves, each of its own.
+std::vector<std::string> distinctUnservedLanguages(size_t count) {
+  const char* languages[] = {"ko", "th", "vi", "km", "lo"};
+  std::vector<std::string> identifiers;
+  identifiers.reserve(count);
+  for (size_t i = 0; i < count; ++i)
+    identifiers.push_back(std::string(languages[i % 5]) + "-x-n" + std::to_string(i));
+  return identifiers;
+}
+
 // `count` items, each in a language of its own that no preference serves.
 ItemList distinctUnservedItems(size_t count) {
-  const char* languages[] = {"ko", "th", "vi", "km", "lo"};
   ItemList items;
+  const std::vector<std::string> languages = distinctUnservedLanguages(count);
   for (size_t i = 0; i < count; ++i) {
-    const std::string identifier = std::string(languages[i % 5]) + "-x-n" + std::to_string(i);
     items.push_back(LQLanguageCarouselItem::initWithLanguageIdentifier(
-        identifier, LQCarouselItemData::fromInteger(static_cast<int64_t>(i))));
+        languages[i], LQCarouselItemData::fromInteger(static_cast<int64_t>(i))));
   }
   return items;
 }
@@ -133,6 +163,15 @@ void BM_CarouselRankingDistinct(benchmark::State& state) {
   rankingAtScale(state, distinctUnservedItems(items(state)));
 }
 BENCHMARK(BM_CarouselRankingDistinct)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_CarouselRankingDistinct_Baseline(benchmark::State& state) {
+  matcherBaseline(state, distinctUnservedLanguages(items(state)));
+}
+BENCHMARK(BM_CarouselRankingDistinct_Baseline)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CarouselRebuildShared(benchmark::State& state) {
   rebuildAtScale(state, sharedLanguageItems(items(state)), false);
