@@ -112,7 +112,8 @@ void callEveryOperation() {
 // its bound: the kept matchers (2,048 entries), names objects (16), the
 // canonical forms (2,048), the locales kept parsed (1,536), the likely
 // scripts (1,024), the languages of every region, the names memo, the
-// numbering systems (256) and the sample numbers' texts (256).
+// languages of the identifiers matching checks, the numbering systems (256)
+// and the sample numbers' texts (256).
 void fillEveryCache() {
   using namespace tongwell;
   std::vector<std::string> available;
@@ -157,6 +158,13 @@ void fillEveryCache() {
     for (const char* const* region = uloc_getISOCountries(); *region != nullptr; ++region)
       keep(TongwellExtensions::displayNameForRegion(*region, displayLanguage, DisplayNameContextListOrMenu,
                                                     false));
+  }
+  // The languages of the identifiers that matching checks: more
+  // preferences than it keeps.
+  for (size_t i = 0; i < 2 * available.size(); ++i) {
+    const std::string preference = available[i % available.size()] + (i < available.size() ? "" : "_US");
+    keep(TongwellExtensions::matchedLanguagesFromAvailableLanguages(StringList{"en", "fr"},
+                                                                    StringList{preference}));
   }
   // The numbering systems and the sample numbers' texts (256 each).
   for (size_t i = 0; i < 300 && i < available.size(); ++i) {

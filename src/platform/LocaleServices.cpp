@@ -198,7 +198,7 @@ constexpr size_t kKeptIdentifierLength = 32;
 // Matching asks for the language of each preference and of each answer on
 // every call; parsing them costs more than the match itself, so the
 // languages of the last identifiers asked for are kept.
-constexpr size_t kKeptLanguagesOfIdentifiers = 1024;
+constexpr size_t kKeptLanguagesOfIdentifiers = 256;
 
 // Canonicalizing every language of a region on every query would cost more
 // than the rest of the query, so each region's canonical languages with their
