@@ -249,7 +249,8 @@ TW_API tw_strings tw_spoken_languages_for_languages(const char* const* languages
 
 /* ---- Negotiation ------------------------------------------------------- */
 
-/** The outcome of a negotiation; release it with tw_negotiation_free. */
+/** The outcome of a negotiation; release it with tw_negotiation_free (its two strings share
+ *  one allocation: never free them one by one). */
 typedef struct tw_negotiation {
   char* language;        /**< the language to serve; "" when nothing is available and no default */
   char* preference;      /**< the preference served as written; NULL when none is */

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -56,13 +57,19 @@ tongwell::NegotiationOptions options(const char* defaultLanguage, int minimumKin
 
 tw_negotiation zeroNegotiation() { return tw_negotiation{nullptr, nullptr, -1, TW_MATCH_KIND_DEFAULT}; }
 
+// Both strings in one allocation, the language first: tw_negotiation_free
+// releases the block through the language.
 tw_negotiation copiedNegotiation(const tongwell::Negotiation& negotiation) {
   tw_negotiation result = zeroNegotiation();
-  result.language = copied(negotiation.language);
-  result.preference = copiedOrNull(negotiation.preference);
-  if ((result.language == nullptr) || (negotiation.preference && result.preference == nullptr)) {
-    tw_negotiation_free(&result);
-    return zeroNegotiation();
+  const std::string& language = negotiation.language;
+  const size_t preferenceBytes = negotiation.preference ? negotiation.preference->size() + 1 : 0;
+  auto* block = static_cast<char*>(std::malloc(language.size() + 1 + preferenceBytes));
+  if (block == nullptr) return result;
+  std::memcpy(block, language.c_str(), language.size() + 1);
+  result.language = block;
+  if (negotiation.preference) {
+    result.preference = block + language.size() + 1;
+    std::memcpy(result.preference, negotiation.preference->c_str(), preferenceBytes);
   }
   if (negotiation.preferenceIndex) result.preference_index = static_cast<long>(*negotiation.preferenceIndex);
   result.kind = static_cast<int>(negotiation.kind);
@@ -346,8 +353,7 @@ tw_strings tw_spoken_languages_for_languages(const char* const* languages, size_
 
 void tw_negotiation_free(tw_negotiation* negotiation) {
   if (negotiation == nullptr) return;
-  std::free(negotiation->language);
-  std::free(negotiation->preference);
+  std::free(negotiation->language);  // the preference shares its block
   *negotiation = zeroNegotiation();
 }
 
