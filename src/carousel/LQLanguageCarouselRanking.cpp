@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: Apache-2.0
 
 // The ranking of carousel items by language. It keeps no state: each call
-// asks the platform's matcher pass after pass which of the remaining
-// identifiers best serve one fixed preference list, until none serves any.
+// asks the platform in one call for the passes of its matcher, each naming
+// which of the remaining identifiers best serve one fixed preference list,
+// until none serves any.
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/Services.h"
 #include "regions/RegionLanguages.h"
@@ -44,15 +46,52 @@ StringList preferenceList(const StringList& systemLanguages, const OptionalStrin
   return preferences;
 }
 
-// The first item bearing each identifier.
-std::unordered_map<std::string_view, const LQLanguageCarousel::Item*> firstItems(const ItemList& items) {
-  std::unordered_map<std::string_view, const LQLanguageCarousel::Item*> first;
-  first.reserve(items.size());
-  for (const auto& item : items) {
-    if (item) first.try_emplace(item->languageIdentifier(), &item);
+// The items to rank, each identifier ranked at most once, by its first item.
+class RankedItems {
+ public:
+  explicit RankedItems(const ItemList& items) : items_(items), firstOf_(items.size()) {
+    first_.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i]) firstOf_[i] = first_.try_emplace(items[i]->languageIdentifier(), i).first->second;
+    }
+    ranked_.assign(items.size(), false);
   }
-  return first;
-}
+
+  // Whether an item bears the identifier and none bearing it is ranked yet.
+  bool unranked(std::string_view identifier) const {
+    const auto found = first_.find(identifier);
+    return found != first_.end() && !ranked_[found->second];
+  }
+
+  // Ranks the first item bearing the identifier, unless one is ranked.
+  void rank(std::string_view identifier) {
+    const auto found = first_.find(identifier);
+    if (found != first_.end()) rankAt(found->second);
+  }
+
+  // Ranks the first item of each identifier not yet ranked, in their order.
+  void rankTheRest() {
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (items_[i] && firstOf_[i] == i) rankAt(i);
+    }
+  }
+
+  ItemList ranked() && { return std::move(rankedItems_); }
+
+ private:
+  void rankAt(size_t first) {
+    if (ranked_[first]) return;
+    ranked_[first] = true;
+    rankedItems_.push_back(items_[first]);
+  }
+
+  const ItemList& items_;
+  // For each item, the position of the first item with its identifier.
+  std::vector<size_t> firstOf_;
+  std::unordered_map<std::string_view, size_t> first_;
+  std::vector<bool> ranked_;
+  ItemList rankedItems_;
+};
 
 }  // namespace
 
@@ -70,39 +109,30 @@ ItemList LQLanguageCarousel::rankedItemsFromItems(const ItemList& items, const S
   }
 
   const StringList preferences = preferenceList(systemLanguages, preferredLanguages, region);
-  const auto firstItemWithIdentifier = firstItems(items);
-  ItemList ranked;
-  std::unordered_set<const LQLanguageCarouselItem*> rankedItems;
-  const auto rank = [&](const std::string& identifier) {
-    const auto found = firstItemWithIdentifier.find(identifier);
-    if (found == firstItemWithIdentifier.end()) return;
-    const Item& item = *found->second;
-    if (rankedItems.insert(item.get()).second) ranked.push_back(item);
-  };
-  while (!languages.empty()) {
-    const platform::ServedLocalizations matched =
-        platform::services().servedLocalizations(languages, preferences);
-    if (matched.entries.empty()) {
+  RankedItems ranking(items);
+  // The identifiers not yet ranked are the ones that no earlier pass named:
+  // each pass is the platform's answer over them.
+  for (const platform::ServedLocalizations& pass :
+       platform::services().servedPasses(languages, preferences)) {
+    if (pass.entries.empty()) {
       reportFailedAssertion("preferred.count > 0");
       break;
     }
-    const std::unordered_set<std::string_view> matchedSet(matched.entries.begin(), matched.entries.end());
-    const auto remaining =
-        std::remove_if(languages.begin(), languages.end(),
-                       [&](const std::string& language) { return matchedSet.count(language) != 0; });
-    // The matcher answers entries of the list it is given; one that answers
-    // none of them would otherwise keep this loop going for ever.
-    if (remaining == languages.end()) break;
-    languages.erase(remaining, languages.end());
-    for (const auto& identifier : matched.entries) rank(identifier);
+    // The matcher answers entries of the list it is given; a pass that
+    // names none of them is the platform's last and ranks nothing.
+    if (std::none_of(pass.entries.begin(), pass.entries.end(),
+                     [&](const std::string& identifier) { return ranking.unranked(identifier); })) {
+      break;
+    }
+    for (const auto& identifier : pass.entries) ranking.rank(identifier);
     // No remaining entry serves a preference either: each further pass would
     // answer the first of them, so they follow in their order.
-    if (!matched.served) {
-      for (const auto& identifier : languages) rank(identifier);
+    if (!pass.served) {
+      ranking.rankTheRest();
       break;
     }
   }
-  return ranked;
+  return std::move(ranking).ranked();
 }
 
 OptionalString LQLanguageCarousel::guessedRegion() const { return std::nullopt; }

@@ -5,8 +5,11 @@
 // data, answered by the engine that matcherFor gives for the list: the
 // process's kept engine (see KeptMatcher.h), so that a caller asking again
 // with the same list pays only for finding it.
+#include <algorithm>
 #include <deque>
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/KeptMatcher.h"
 #include "platform/Services.h"
@@ -45,6 +48,49 @@ ServedLocalizations Services::servedLocalizations(const std::vector<std::string>
 std::vector<std::string> Services::preferredLocalizations(const std::vector<std::string>& available,
                                                           const std::vector<std::string>& preferences) const {
   return servedLocalizations(available, preferences).entries;
+}
+
+std::vector<ServedLocalizations> Services::servedPasses(const std::vector<std::string>& available,
+                                                        const std::vector<std::string>& preferences) const {
+  std::vector<ServedLocalizations> passes;
+  std::vector<std::string> left = available;
+  while (!left.empty()) {
+    ServedLocalizations pass = servedLocalizations(left, preferences);
+    const std::unordered_set<std::string_view> named(pass.entries.begin(), pass.entries.end());
+    const auto kept = std::remove_if(left.begin(), left.end(),
+                                     [&](const std::string& entry) { return named.count(entry) != 0; });
+    // An answer that names no entry left would name none again.
+    const bool last = kept == left.end() || !pass.served;
+    left.erase(kept, left.end());
+    passes.push_back(std::move(pass));
+    if (last) break;
+  }
+  return passes;
+}
+
+std::vector<ServedLocalizations> RealServices::servedPasses(
+    const std::vector<std::string>& available, const std::vector<std::string>& preferences) const {
+  std::vector<ServedLocalizations> passes;
+  if (available.empty()) return passes;
+  std::deque<icu::Locale> parsed;
+  const std::vector<const icu::Locale*> desired = readablePreferences(preferences, parsed);
+  std::unordered_set<std::string_view> named;
+  if (!desired.empty()) {
+    for (const std::vector<size_t>& positions : matcherFor(EntryList(available))->servingPasses(desired)) {
+      ServedLocalizations& pass = passes.emplace_back(ServedLocalizations{{}, true});
+      pass.entries.reserve(positions.size());
+      for (size_t position : positions) {
+        pass.entries.push_back(available[position]);
+        named.insert(available[position]);
+      }
+    }
+  }
+  // The entries left serve no preference: the last pass falls back to the
+  // first of them.
+  const auto firstLeft = std::find_if(available.begin(), available.end(),
+                                      [&](const std::string& entry) { return named.count(entry) == 0; });
+  if (firstLeft != available.end()) passes.push_back({{*firstLeft}, false});
+  return passes;
 }
 
 std::vector<std::optional<std::string>> Services::bestLocalizationForEach(

@@ -190,11 +190,20 @@ std::vector<std::optional<size_t>> MatcherEngine::bestPositionForEach(
 }
 
 std::vector<size_t> MatcherEngine::servingPositions(const icu::Locale& desired) const {
-  // Most lists serve nothing or little: one match tells whether any does.
+  return servingPositions(desired, {});
+}
+
+// The serving entries among those whose index `answered` does not mark
+// (an empty mask marks none).
+std::vector<size_t> MatcherEngine::servingPositions(const icu::Locale& desired,
+                                                    const std::vector<bool>& answered) const {
+  // Most lists serve nothing or little: one match tells whether any does,
+  // and when no entry of the list does, none of those left does either.
   if (!matcher_ || bestIndex(*matcher_, desired) < 0) return {};
   std::vector<const icu::Locale*> serving;
   std::vector<size_t> servingPositions;
   for (size_t i = 0; i < locales_.size(); ++i) {
+    if (!answered.empty() && answered[i]) continue;
     UErrorCode status = U_ZERO_ERROR;
     if (!matcher_->isMatch(desired, *locales_[i], status) || U_FAILURE(status)) continue;
     serving.push_back(locales_[i]);
@@ -213,6 +222,23 @@ std::optional<std::pair<size_t, std::vector<size_t>>> MatcherEngine::firstServed
     if (!serving.empty()) return std::make_pair(i, std::move(serving));
   }
   return std::nullopt;
+}
+
+std::vector<std::vector<size_t>> MatcherEngine::servingPasses(
+    const std::vector<const icu::Locale*>& desired) const {
+  std::vector<std::vector<size_t>> passes;
+  std::vector<bool> answered(locales_.size(), false);
+  size_t left = locales_.size();
+  // A preference that no entry left serves serves none in a later pass
+  // either, since the entries left only become fewer: each is asked once.
+  for (size_t i = 0; i < desired.size() && left > 0; ++i) {
+    std::vector<size_t> serving = servingPositions(*desired[i], answered);
+    if (serving.empty()) continue;
+    for (size_t position : serving) answered[*indexOf(position)] = true;
+    left -= serving.size();
+    passes.push_back(std::move(serving));
+  }
+  return passes;
 }
 
 MatchCloseness MatcherEngine::closeness(const icu::Locale& desired, size_t position) const {

@@ -94,6 +94,15 @@ class MatcherEngine {
   std::optional<std::pair<size_t, std::vector<size_t>>> firstServed(
       const std::vector<const icu::Locale*>& desired) const;
 
+  // What firstServed answers pass after pass, each pass over the entries
+  // that no earlier pass answered: for each such pass, the positions of
+  // firstServed's answer over the entries left. Whether an entry serves a
+  // preference does not depend on the other entries, and the order of a
+  // pass is ICU's over the serving entries alone, so each pass is what an
+  // engine over the entries left would answer. Passes end when no entry
+  // left serves a preference.
+  std::vector<std::vector<size_t>> servingPasses(const std::vector<const icu::Locale*>& desired) const;
+
   // How closely the entry at `position` (an answer of this engine) serves
   // `desired`, from the entries' likely subtags, prepared at the first call.
   MatchCloseness closeness(const icu::Locale& desired, size_t position) const;
@@ -112,6 +121,7 @@ class MatcherEngine {
   static icu::Locale canonicalForm(const icu::Locale& locale);
 
   static LikelyForm likelyForm(const icu::Locale& locale);
+  std::vector<size_t> servingPositions(const icu::Locale& desired, const std::vector<bool>& answered) const;
   std::optional<size_t> positionOf(int32_t index) const;
   std::optional<size_t> indexOf(size_t position) const;
   const std::vector<LikelyForm>& likelyForms() const;

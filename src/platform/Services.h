@@ -178,6 +178,15 @@ class Services {
   virtual ServedLocalizations servedLocalizations(const std::vector<std::string>& available,
                                                   const std::vector<std::string>& preferences) const;
 
+  // What servedLocalizations answers pass after pass, as a ranking asks it:
+  // the first pass over `available`, each further one over the entries of
+  // `available` (repeats included, in their order) that no earlier pass
+  // named. The passes end with one that names no entry left or serves no
+  // preference, or when no entry is left; none for an empty list. The
+  // real platform answers every pass from one engine over the list.
+  virtual std::vector<ServedLocalizations> servedPasses(const std::vector<std::string>& available,
+                                                        const std::vector<std::string>& preferences) const;
+
   // For each preference alone, the first entry that
   // preferredLocalizations(available, {preference}) answers, in one call;
   // absent for each when `available` is empty. The list comes as a head and
@@ -279,6 +288,10 @@ class RealServices final : public Services {
   std::vector<std::string> mainBundlePreferredLocalizations() const override;
   std::optional<std::string> bundleLocalizedString(const Bundle& bundle, std::string_view key,
                                                    std::string_view localization) const override;
+
+  // Matcher.cpp: every pass of a ranking from one matcher engine.
+  std::vector<ServedLocalizations> servedPasses(const std::vector<std::string>& available,
+                                                const std::vector<std::string>& preferences) const override;
 
   // Formatting.cpp: ICU's pattern generator and number formatter.
   std::optional<std::string> datePatternFromTemplate(std::string_view skeleton,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/MatcherEngine.h"
@@ -102,6 +103,75 @@ TEST(MostPreferredLanguage, EmptyListsGiveNone) {
 
 TEST(MostPreferredLanguage, LaterPreferencesCount) {
   EXPECT_EQ(real().mostPreferredLanguage({"de", "fr"}, {"ja", "fr-CA"}), "fr");
+}
+
+// Each pass as (entries, served), for comparing and printing.
+std::vector<std::pair<List, bool>> passesOf(const std::vector<ServedLocalizations>& passes) {
+  std::vector<std::pair<List, bool>> result;
+  for (const ServedLocalizations& pass : passes) result.emplace_back(pass.entries, pass.served);
+  return result;
+}
+
+// More English entries than ICU's picks order one by one, so that the order
+// of a pass comes from comparing two at a time.
+List manyEnglishEntries() {
+  List entries;
+  for (const char* region :
+       {"US", "GB", "AU", "CA", "IN", "IE", "NZ", "ZA", "SG", "PH", "NG", "KE", "GH", "JM",
+        "MT", "HK", "PK", "BE", "DE", "FR", "CH", "AT", "NL", "SE", "DK", "FI", "IL", "AE",
+        "BW", "ZW", "ZM", "TZ", "UG", "RW", "MU", "FJ", "GU", "PR", "VI", "BS", "BB", "TT"}) {
+    entries.push_back(std::string("en-") + region);
+  }
+  entries.push_back("en");
+  entries.push_back("en-001");
+  entries.push_back("en-US-POSIX");
+  return entries;
+}
+
+// The real platform answers a ranking's passes from one engine over the
+// whole list; each pass must be what servedLocalizations answers over the
+// entries left, as the seam's own default asks it pass after pass.
+TEST(ServedPasses, AnswerAsServedLocalizationsOverTheEntriesLeft) {
+  struct Row {
+    const char* name;
+    List available;
+    List preferences;
+  };
+  List english = manyEnglishEntries();
+  List englishAndOthers = english;
+  englishAndOthers.insert(englishAndOthers.begin() + 3, {"fr", "en-GB", "de-CH", "ja"});
+  const std::vector<Row> rows = {
+      {"duplicates", {"en", "fr", "en", "de", "fr", "en-GB"}, {"fr-CH", "en-GB", "de"}},
+      {"unserved entries after the served", {"ja", "en-GB", "ko", "fr", "ja"}, {"fr-CH", "en"}},
+      {"nothing served", {"ja", "ko", "th"}, {"fr", "de"}},
+      {"every entry served", {"de", "fr"}, {"fr", "de"}},
+      {"no preferences", {"de", "fr"}, {}},
+      {"only unreadable preferences", {"de", "fr"}, {"\xff", ""}},
+      {"unreadable entries", {"\xff", "en", std::string("en\0GB", 5), "fr", "\xff"}, {"fr", "en-US"}},
+      {"only unreadable entries", {"\xff", ""}, {"en"}},
+      {"scripts",
+       {"zh-Hant", "zh-Hans", "zh-Hant-HK", "zh", "sr-Latn", "sr-Cyrl", "sr", "az-Cyrl", "az"},
+       {"zh-TW", "sr-Latn-RS", "zh-CN", "az-Latn", "sr"}},
+      {"regions",
+       {"en-US", "en-GB", "en-AU", "en-IN", "en", "es-419", "es-MX", "es", "pt-PT", "pt-BR"},
+       {"en-NZ", "es-AR", "en-US", "pt", "pt-AO"}},
+      {"an entry serving two preferences", {"pt-BR", "pt-PT", "pt", "gl"}, {"pt-PT", "pt-BR", "pt", "es"}},
+      {"repeated preferences", {"en", "fr", "de"}, {"en", "en", "fr", "en"}},
+      {"undetermined", {"und", "und-US", "en-US", "und-Latn", "zxx"}, {"und", "en", "und-Latn-US", "zxx"}},
+      {"paradigm locales", {"en-US", "en-ER", "en-US-POSIX", "en-CA"}, {"de-DE", "nnp", "gd", "en"}},
+      {"deprecated and macrolanguage codes",
+       {"iw", "he", "no", "nb", "nn", "tl", "fil", "cmn", "zh"},
+       {"he-IL", "nn", "fil", "no", "zh-CN"}},
+      {"many serving entries", english, {"en-GB", "en-US", "en-IN"}},
+      {"many serving entries among others", englishAndOthers, {"de", "en-CA", "ja-JP", "fr-BE"}},
+      {"empty list", {}, {"en"}},
+  };
+  const Services& platform = realServices();
+  for (const Row& row : rows) {
+    EXPECT_EQ(passesOf(platform.servedPasses(row.available, row.preferences)),
+              passesOf(platform.Services::servedPasses(row.available, row.preferences)))
+        << row.name;
+  }
 }
 
 // Services whose matcher engines are built for each call and counted, with

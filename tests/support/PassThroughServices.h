@@ -90,6 +90,10 @@ class PassThroughServices : public platform::Services {
       const std::vector<std::string>& available, const std::vector<std::string>& preferences) const override {
     return real().servedLocalizations(available, preferences);
   }
+  // servedPasses is not forwarded: the platform's default asks this
+  // object's servedLocalizations pass after pass, so that a fake that pins
+  // the matcher has every pass of a ranking answered by it. Forwarded, the
+  // real platform's one engine would answer them instead.
   std::vector<std::optional<std::string>> bestLocalizationForEach(
       const platform::EntryList& available, const std::vector<std::string>& preferences) const override {
     return real().bestLocalizationForEach(available, preferences);
