@@ -190,20 +190,18 @@ std::vector<std::optional<size_t>> MatcherEngine::bestPositionForEach(
 }
 
 std::vector<size_t> MatcherEngine::servingPositions(const icu::Locale& desired) const {
-  return servingPositions(desired, {});
+  // Most lists serve nothing or little: one match tells whether any does.
+  if (!matcher_ || bestIndex(*matcher_, desired) < 0) return {};
+  return servingPositions(desired, std::vector<bool>(locales_.size(), false));
 }
 
-// The serving entries among those whose index `answered` does not mark
-// (an empty mask marks none).
+// Among the entries whose index `answered` does not mark.
 std::vector<size_t> MatcherEngine::servingPositions(const icu::Locale& desired,
                                                     const std::vector<bool>& answered) const {
-  // Most lists serve nothing or little: one match tells whether any does,
-  // and when no entry of the list does, none of those left does either.
-  if (!matcher_ || bestIndex(*matcher_, desired) < 0) return {};
   std::vector<const icu::Locale*> serving;
   std::vector<size_t> servingPositions;
   for (size_t i = 0; i < locales_.size(); ++i) {
-    if (!answered.empty() && answered[i]) continue;
+    if (answered[i]) continue;
     UErrorCode status = U_ZERO_ERROR;
     if (!matcher_->isMatch(desired, *locales_[i], status) || U_FAILURE(status)) continue;
     serving.push_back(locales_[i]);
@@ -224,21 +222,52 @@ std::optional<std::pair<size_t, std::vector<size_t>>> MatcherEngine::firstServed
   return std::nullopt;
 }
 
+// Asking each entry whether it serves a preference costs far more than a
+// match: a preference is asked only when a matcher over the entries left
+// answers it, as the matcher over the list left would.
 std::vector<std::vector<size_t>> MatcherEngine::servingPasses(
     const std::vector<const icu::Locale*>& desired) const {
   std::vector<std::vector<size_t>> passes;
+  if (!matcher_) return passes;
   std::vector<bool> answered(locales_.size(), false);
   size_t left = locales_.size();
-  // A preference that no entry left serves serves none in a later pass
-  // either, since the entries left only become fewer: each is asked once.
+  // The list's own matcher answers for the entries left as long as its
+  // answer is one of them; a matcher over those left is built only when it
+  // is not, once for each pass.
+  std::optional<icu::LocaleMatcher> leftMatcher;
+  bool leftMatcherBuilt = false;
+  std::vector<std::string_view> asked;
   for (size_t i = 0; i < desired.size() && left > 0; ++i) {
-    std::vector<size_t> serving = servingPositions(*desired[i], answered);
+    const icu::Locale& wanted = *desired[i];
+    // A preference that no entry left serves serves none in a later pass
+    // either, since the entries left only become fewer: each is asked once.
+    if (std::find(asked.begin(), asked.end(), wanted.getName()) != asked.end()) continue;
+    asked.emplace_back(wanted.getName());
+    const int32_t best = bestIndex(*matcher_, wanted);
+    if (best < 0) continue;
+    if (answered[static_cast<size_t>(best)]) {
+      if (!leftMatcherBuilt) {
+        leftMatcher = buildMatcher(localesLeft(answered));
+        leftMatcherBuilt = true;
+      }
+      if (!leftMatcher || bestIndex(*leftMatcher, wanted) < 0) continue;
+    }
+    std::vector<size_t> serving = servingPositions(wanted, answered);
     if (serving.empty()) continue;
     for (size_t position : serving) answered[*indexOf(position)] = true;
     left -= serving.size();
+    leftMatcherBuilt = false;
     passes.push_back(std::move(serving));
   }
   return passes;
+}
+
+std::vector<const icu::Locale*> MatcherEngine::localesLeft(const std::vector<bool>& answered) const {
+  std::vector<const icu::Locale*> locales;
+  for (size_t i = 0; i < locales_.size(); ++i) {
+    if (!answered[i]) locales.push_back(locales_[i]);
+  }
+  return locales;
 }
 
 MatchCloseness MatcherEngine::closeness(const icu::Locale& desired, size_t position) const {

@@ -122,6 +122,7 @@ class MatcherEngine {
 
   static LikelyForm likelyForm(const icu::Locale& locale);
   std::vector<size_t> servingPositions(const icu::Locale& desired, const std::vector<bool>& answered) const;
+  std::vector<const icu::Locale*> localesLeft(const std::vector<bool>& answered) const;
   std::optional<size_t> positionOf(int32_t index) const;
   std::optional<size_t> indexOf(size_t position) const;
   const std::vector<LikelyForm>& likelyForms() const;
