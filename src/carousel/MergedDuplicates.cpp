@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -49,14 +50,58 @@ struct KeptData {
   }
 };
 
+// For each item, whether another item's data may equal its own. The
+// library's own kinds are equal only to the same value of their kind, so an
+// item whose value no other item has can be no duplicate and have none; a
+// caller's own kind may equal anything, so with one of those every item may.
+std::vector<bool> mayHaveEqualData(const LQLanguageCarousel::ItemList& items) {
+  std::vector<bool> may(items.size(), true);
+  size_t nulls = 0;
+  std::unordered_map<std::string_view, size_t> strings;
+  std::unordered_map<int64_t, size_t> integers;
+  for (const auto& item : items) {
+    if (!item) continue;
+    const LQCarouselData& data = item->data();
+    if (!data) {
+      ++nulls;
+    } else if (const auto* string = dynamic_cast<const LQCarouselStringData*>(data.get())) {
+      ++strings[string->value()];
+    } else if (const auto* integer = dynamic_cast<const LQCarouselIntegerData*>(data.get())) {
+      ++integers[integer->value()];
+    } else {
+      return may;
+    }
+  }
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!items[i]) continue;
+    const LQCarouselData& data = items[i]->data();
+    if (!data) {
+      may[i] = nulls > 1;
+    } else if (const auto* string = dynamic_cast<const LQCarouselStringData*>(data.get())) {
+      may[i] = strings[string->value()] > 1;
+    } else {
+      may[i] = integers[static_cast<const LQCarouselIntegerData&>(*data).value()] > 1;
+    }
+  }
+  return may;
+}
+
 }  // namespace
 
+// The base language of an identifier costs a parse, and often its
+// likely subtags: only items whose data another item's may equal need one.
 LQLanguageCarousel::ItemList itemsWithMergedDuplicates(const LQLanguageCarousel::ItemList& items) {
   LQLanguageCarousel::ItemList merged;
   std::unordered_map<std::string, std::string> baseLanguageOf;
   std::unordered_map<std::string, KeptData> keptDataByBaseLanguage;
-  for (const auto& item : items) {
+  const std::vector<bool> mayBeDuplicate = mayHaveEqualData(items);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const auto& item = items[i];
     if (!item) continue;
+    if (!mayBeDuplicate[i]) {
+      merged.push_back(item);
+      continue;
+    }
     const std::string& identifier = item->languageIdentifier();
     auto [base, isNewIdentifier] = baseLanguageOf.try_emplace(identifier);
     if (isNewIdentifier) base->second = baseLanguageFromLanguage(identifier).value_or(identifier);

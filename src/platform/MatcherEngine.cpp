@@ -121,6 +121,7 @@ MatcherEngine::MatcherEngine(const EntryList& list) : entryCount_(list.size()) {
   std::array<std::byte, 8 * 1024> buffer;
   std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size(), std::pmr::new_delete_resource());
   std::pmr::unordered_set<std::string_view> seen(&arena);
+  seen.reserve(list.size());
   for (size_t i = 0; i < list.size(); ++i) {
     if (!seen.insert(list[i]).second) continue;
     const icu::Locale* locale = readableEntry(list[i], parsed_);

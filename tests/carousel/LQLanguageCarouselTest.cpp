@@ -297,12 +297,20 @@ TEST_F(LQLanguageCarouselTest, DrawOutsideTheBoundTakesTheLastEntry) {
   EXPECT_EQ(carousel.queue(), (ItemList{items[1], items[0]}));
 }
 
+// Data of a caller's own kind that says it equals any value.
+class EqualToAnything : public LQCarouselItemData {
+ public:
+  bool isEqual(const LQCarouselItemData&) const override { return true; }
+  std::string description() const override { return "anything"; }
+};
+
 TEST(MergedDuplicatesTest, DropsLaterItemsWithTheSameBaseLanguageAndEqualData) {
   struct Row {
     const char* name;
     std::vector<std::pair<std::string, LQCarouselData>> items;
     std::vector<int> kept;
   };
+  const LQCarouselData anything = std::make_shared<const EqualToAnything>();
   const Row rows[] = {
       {"equal data", {{"zh-Hant-TW", text("a")}, {"zh-Hant-HK", text("a")}}, {0}},
       {"different data", {{"zh-Hant-TW", text("a")}, {"zh-Hant-HK", text("b")}}, {0, 1}},
@@ -318,6 +326,10 @@ TEST(MergedDuplicatesTest, DropsLaterItemsWithTheSameBaseLanguageAndEqualData) {
         {"zh-Hant", text("b")}},
        {0, 1}},
       {"same identifier, different data", {{"en", text("a")}, {"en", text("b")}, {"en", text("a")}}, {0, 1}},
+      // A value of the library's kinds that no other item has is still equal
+      // to a kept value of a caller's kind that says so.
+      {"kept value of a caller's kind", {{"en-GB", anything}, {"en", text("b")}, {"fr", text("c")}}, {0, 2}},
+      {"caller's kind as a later item", {{"en", text("b")}, {"en-GB", anything}}, {0, 1}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
