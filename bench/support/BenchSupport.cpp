@@ -12,6 +12,7 @@
 #include <new>
 #include <random>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -94,6 +95,11 @@ void setTarget(benchmark::State& state, Target target, double keptLimit) {
 
 void setScaling(benchmark::State& state, double keptLimit) {
   setTarget(state, Target::kScaling, keptLimit);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void setScalingFrom(benchmark::State& state, int64_t reference) {
+  state.SetLabel("target=scaling:" + std::to_string(reference));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

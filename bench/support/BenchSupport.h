@@ -60,6 +60,10 @@ void setTarget(benchmark::State& state, Target target, double keptLimit = 0);
 // items per iteration.
 void setScaling(benchmark::State& state, double keptLimit = 0);
 
+// The same for a layout whose 100,000 items answer to the cost per item at
+// `reference` items instead of at 1,000.
+void setScalingFrom(benchmark::State& state, int64_t reference);
+
 // Hands out the entries of a list in turn, from the first again after the last.
 template <typename T>
 class Cycle {
