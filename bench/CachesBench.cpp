@@ -795,7 +795,7 @@ BENCHMARK(BM_Caches_AvailableSpokenLanguages_Baseline)->Unit(benchmark::kMillise
 
 StringList buildRelatedLanguageKeys() {
   StringList keys;
-  for (const data::RelatedLanguagesRow& row : data::relatedLanguages()) keys.emplace_back(row.language);
+  for (const data::RelatedLanguagesRow& row : data::relatedLanguages()) keys.emplace_back(row.language());
   return keys;
 }
 

@@ -10,6 +10,7 @@
 #include <unicode/uloc.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -26,12 +27,13 @@ namespace tongwell::bench {
 namespace {
 
 // A binary search of the supported-language table by exact key.
-const data::LanguageExemplar* searchExemplars(std::string_view key) {
+std::optional<data::LanguageExemplar> searchExemplars(std::string_view key) {
   const auto table = data::languageExemplars();
   const auto found = std::lower_bound(
       table.begin(), table.end(), key,
-      [](const data::LanguageExemplar& row, std::string_view wanted) { return row.language < wanted; });
-  return found != table.end() && found->language == key ? &*found : nullptr;
+      [](const data::LanguageExemplar& row, std::string_view wanted) { return row.language() < wanted; });
+  if (found == table.end() || found->language() != key) return std::nullopt;
+  return *found;
 }
 
 // What canonicalization cannot avoid: ICU's parse of the tag, its CLDR
@@ -120,7 +122,7 @@ void BM_SupportedLanguages_Baseline(benchmark::State& state) {
   for (auto _ : state) {
     std::unordered_set<std::string> languages;
     languages.reserve(data::languageExemplars().size());
-    for (const auto& row : data::languageExemplars()) languages.emplace(row.language);
+    for (const auto& row : data::languageExemplars()) languages.emplace(row.language());
     benchmark::DoNotOptimize(languages);
   }
 }

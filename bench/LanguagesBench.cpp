@@ -217,7 +217,7 @@ BENCHMARK(BM_RelatedLanguagesForLanguage);
 // One matcher over the table's keys and one match for the language.
 void BM_RelatedLanguagesForLanguage_Baseline(benchmark::State& state) {
   std::vector<std::string> keys;
-  for (const auto& row : data::relatedLanguages()) keys.emplace_back(row.language);
+  for (const auto& row : data::relatedLanguages()) keys.emplace_back(row.language());
   Cycle inputs(relatedInputs());
   AllocationsPerIteration allocations(state);
   for (auto _ : state) buildAndMatch(keys, {inputs.next()});

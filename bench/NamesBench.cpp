@@ -90,7 +90,7 @@ std::string icuRegionName(const Pair& pair, UDisplayContext capitalization) {
 std::vector<std::string> overrideCandidates(const std::string& language) {
   std::vector<std::string> candidates{"zxx"};
   if (const auto row = data::findLanguageNameOverrides(language)) {
-    for (const auto& entry : *row) candidates.emplace_back(entry.displayLanguage);
+    for (const auto& entry : *row) candidates.emplace_back(entry.displayLanguage());
   }
   return candidates;
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,27 +176,29 @@ BENCHMARK(BM_PositionOfDayPeriodInFormattedTime_Baseline);
 std::vector<std::string> abbreviatedLanguages(size_t count) {
   std::vector<std::string> keys;
   for (const auto& row : data::languageAbbreviations()) {
-    if (data::findLanguageExemplar(row.language)) keys.emplace_back(row.language);
+    if (data::findLanguageExemplar(row.language())) keys.emplace_back(row.language());
   }
   std::vector<std::string> languages;
   for (size_t i = 0; i < count; ++i) languages.push_back(keys[(i * 7) % keys.size()]);
   return languages;
 }
 
-const data::LanguageExemplar* searchExemplars(std::string_view key) {
+std::optional<data::LanguageExemplar> searchExemplars(std::string_view key) {
   const auto table = data::languageExemplars();
   const auto found =
       std::lower_bound(table.begin(), table.end(), key,
-                       [](const auto& row, std::string_view wanted) { return row.language < wanted; });
-  return found != table.end() && found->language == key ? &*found : nullptr;
+                       [](const auto& row, std::string_view wanted) { return row.language() < wanted; });
+  if (found == table.end() || found->language() != key) return std::nullopt;
+  return *found;
 }
 
-const data::LanguageAbbreviation* searchAbbreviations(std::string_view key) {
+std::optional<data::LanguageAbbreviation> searchAbbreviations(std::string_view key) {
   const auto table = data::languageAbbreviations();
   const auto found =
       std::lower_bound(table.begin(), table.end(), key,
-                       [](const auto& row, std::string_view wanted) { return row.language < wanted; });
-  return found != table.end() && found->language == key ? &*found : nullptr;
+                       [](const auto& row, std::string_view wanted) { return row.language() < wanted; });
+  if (found == table.end() || found->language() != key) return std::nullopt;
+  return *found;
 }
 
 void BM_AbbreviationsForLanguages(benchmark::State& state) {
@@ -216,7 +219,7 @@ void abbreviationsBaseline(benchmark::State& state, const std::vector<std::strin
     result.reserve(languages.size());
     for (const std::string& language : languages) {
       benchmark::DoNotOptimize(searchExemplars(language));
-      result.emplace_back(searchAbbreviations(language)->abbreviation);
+      result.emplace_back(searchAbbreviations(language)->abbreviation());
     }
     benchmark::DoNotOptimize(result);
   }
@@ -261,7 +264,7 @@ BENCHMARK(BM_SpokenLanguagesForLanguage);
 // One matcher over the table's keys and one match for the language.
 void BM_SpokenLanguagesForLanguage_Baseline(benchmark::State& state) {
   std::vector<std::string> keys{"zxx"};
-  for (const auto& row : data::spokenLanguages()) keys.emplace_back(row.language);
+  for (const auto& row : data::spokenLanguages()) keys.emplace_back(row.language());
   Cycle inputs(spokenInputs());
   AllocationsPerIteration allocations(state);
   for (auto _ : state) benchmark::DoNotOptimize(bestMatch(buildMatcher(keys), inputs.next()));

@@ -12,610 +12,358 @@
 namespace tongwell::data {
 namespace {
 
-constexpr std::string_view kLabels[] = {
-    "ac",
-    "ad",
-    "ae",
-    "\xD8\xA7\xD9\x85\xD8\xA7\xD8\xB1\xD8\xA7\xD8\xAA",
-    "af",
-    "ag",
-    "ai",
-    "al",
-    "am",
-    "\xD5\xB0\xD5\xA1\xD5\xB5",
-    "ao",
-    "aq",
-    "ar",
-    "as",
-    "at",
-    "au",
-    "aw",
-    "ax",
-    "az",
-    "ba",
-    "bb",
-    "bd",
-    "\xE0\xA6\xAC\xE0\xA6\xBE\xE0\xA6\x82\xE0\xA6\xB2\xE0\xA6\xBE",
-    "be",
-    "bf",
-    "bg",
-    "\xD0\xB1\xD0\xB3",
-    "bh",
-    "bi",
-    "bj",
-    "bm",
-    "bn",
-    "bo",
-    "bq",
-    "br",
-    "bs",
-    "bt",
-    "bv",
-    "no",
-    "bw",
-    "by",
-    "\xD0\xB1\xD0\xB5\xD0\xBB",
-    "bz",
-    "ca",
-    "cc",
-    "cd",
-    "cf",
-    "cg",
-    "ch",
-    "ci",
-    "ck",
-    "cl",
-    "cm",
-    "cn",
-    "\xE4\xB8\xAD\xE5\x9B\xBD",
-    "\xE4\xB8\xAD\xE5\x9C\x8B",
-    "co",
-    "cp",
-    "cr",
-    "cu",
-    "cv",
-    "cw",
-    "cx",
-    "cy",
-    "cz",
-    "de",
-    "dg",
-    "dj",
-    "dk",
-    "dm",
-    "do",
-    "dz",
-    "\xD8\xA7\xD9\x84\xD8\xAC\xD8\xB2\xD8\xA7\xD8\xA6\xD8\xB1",
-    "ea",
-    "ec",
-    "ee",
-    "eg",
-    "\xD9\x85\xD8\xB5\xD8\xB1",
-    "eh",
-    "er",
-    "es",
-    "cat",
-    "et",
-    "eu",
-    "\xD0\xB5\xD1\x8E",
-    "\xCE\xB5\xCF\x85",
-    "fi",
-    "fj",
-    "fk",
-    "fm",
-    "fo",
-    "fr",
-    "ga",
-    "gb",
-    "uk",
-    "gd",
-    "ge",
-    "\xE1\x83\x92\xE1\x83\x94",
-    "gf",
-    "fr",
-    "gg",
-    "uk",
-    "gh",
-    "gi",
-    "gl",
-    "gm",
-    "gn",
-    "gp",
-    "fr",
-    "gq",
-    "gr",
-    "\xCE\xB5\xCE\xBB",
-    "gs",
-    "gt",
-    "gu",
-    "gw",
-    "gy",
-    "hk",
-    "\xE9\xA6\x99\xE6\xB8\xAF",
-    "cn",
-    "\xE4\xB8\xAD\xE5\x9B\xBD",
-    "\xE4\xB8\xAD\xE5\x9C\x8B",
-    "hm",
-    "hn",
-    "hr",
-    "ht",
-    "hu",
-    "ic",
-    "id",
-    "ie",
-    "il",
-    "im",
-    "in",
-    "\xE0\xA4\xAD\xE0\xA4\xBE\xE0\xA4\xB0\xE0\xA4\xA4",
-    "\xE0\xAE\x87\xE0\xAE\xA8\xE0\xAF\x8D\xE0\xAE\xA4\xE0\xAE\xBF\xE0\xAE\xAF\xE0\xAE\xBE",
-    "\xE0\xA6\xAD\xE0\xA6\xBE\xE0\xA6\xB0\xE0\xA6\xA4",
-    "\xE0\xA8\xAD\xE0\xA8\xBE\xE0\xA8\xB0\xE0\xA8\xA4",
-    "\xE0\xAA\xAD\xE0\xAA\xBE\xE0\xAA\xB0\xE0\xAA\xA4",
-    "\xE0\xB0\xAD\xE0\xB0\xBE\xE0\xB0\xB0\xE0\xB0\xA4\xE0\xB1\x8D",
-    "\xD8\xA8\xDA\xBE\xD8\xA7\xD8\xB1\xD8\xAA",
-    "\xE0\xB2\xAD\xE0\xB2\xBE\xE0\xB2\xB0\xE0\xB2\xA4",
-    "\xE0\xA6\xAD\xE0\xA6\xBE\xE0\xA7\xB0\xE0\xA6\xA4",
-    "\xD8\xA8\xD8\xA7\xD8\xB1\xD8\xAA",
-    "\xE0\xB4\xAD\xE0\xB4\xBE\xE0\xB4\xB0\xE0\xB4\xA4\xE0\xB4\x82",
-    "\xE0\xAC\xAD\xE0\xAC\xBE\xE0\xAC\xB0\xE0\xAC\xA4",
-    "\xE0\xA4\xAD\xE0\xA4\xBE\xE0\xA4\xB0\xE0\xA4\xA4\xE0\xA4\xAE\xE0\xA5\x8D",
-    "\xE0\xA4\xAD\xE0\xA4\xBE\xE0\xA4\xB0\xE0\xA5\x8B\xE0\xA4\xA4",
-    "\xDA\x80\xD8\xA7\xD8\xB1\xD8\xAA",
-    "io",
-    "iq",
-    "ir",
-    "\xD8\xA7\xDB\x8C\xD8\xB1\xD8\xA7\xD9\x86",
-    "is",
-    "it",
-    "je",
-    "uk",
-    "jm",
-    "jo",
-    "\xD8\xA7\xD9\x84\xD8\xA7\xD8\xB1\xD8\xAF\xD9\x86",
-    "jp",
-    "ke",
-    "kg",
-    "kh",
-    "ki",
-    "km",
-    "kn",
-    "kp",
-    "kr",
-    "\xED\x95\x9C\xEA\xB5\xAD",
-    "kw",
-    "ky",
-    "kz",
-    "\xD2\x9B\xD0\xB0\xD0\xB7",
-    "la",
-    "lb",
-    "lc",
-    "li",
-    "lk",
-    "\xE0\xB6\xBD\xE0\xB6\x82\xE0\xB6\x9A\xE0\xB7\x8F",
-    "\xE0\xAE\x87\xE0\xAE\xB2\xE0\xAE\x99\xE0\xAF\x8D\xE0\xAE\x95\xE0\xAF\x88",
-    "lr",
-    "ls",
-    "lt",
-    "lu",
-    "lv",
-    "ly",
-    "ma",
-    "\xD8\xA7\xD9\x84\xD9\x85\xD8\xBA\xD8\xB1\xD8\xA8",
-    "mc",
-    "md",
-    "me",
-    "mg",
-    "mh",
-    "mk",
-    "\xD0\xBC\xD0\xBA\xD0\xB4",
-    "ml",
-    "mm",
-    "mn",
-    "\xD0\xBC\xD0\xBE\xD0\xBD",
-    "mo",
-    "\xE6\xBE\xB3\xE9\x97\xA8",
-    "\xE6\xBE\xB3\xE9\x96\x80",
-    "cn",
-    "\xE4\xB8\xAD\xE5\x9B\xBD",
-    "\xE4\xB8\xAD\xE5\x9C\x8B",
-    "mp",
-    "mq",
-    "fr",
-    "mr",
-    "ms",
-    "mt",
-    "mu",
-    "mv",
-    "mw",
-    "mx",
-    "my",
-    "\xD9\x85\xD9\x84\xD9\x8A\xD8\xB3\xD9\x8A\xD8\xA7",
-    "mz",
-    "na",
-    "nc",
-    "fr",
-    "ne",
-    "nf",
-    "ng",
-    "ni",
-    "nl",
-    "no",
-    "np",
-    "nr",
-    "nu",
-    "nz",
-    "om",
-    "\xD8\xB9\xD9\x85\xD8\xA7\xD9\x86",
-    "pa",
-    "pe",
-    "pf",
-    "fr",
-    "pg",
-    "ph",
-    "pk",
-    "\xD9\xBE\xD8\xA7\xDA\xA9\xD8\xB3\xD8\xAA\xD8\xA7\xD9\x86",
-    "pl",
-    "pm",
-    "fr",
-    "pn",
-    "pr",
-    "ps",
-    "\xD9\x81\xD9\x84\xD8\xB3\xD8\xB7\xD9\x8A\xD9\x86",
-    "pt",
-    "pw",
-    "py",
-    "qa",
-    "\xD9\x82\xD8\xB7\xD8\xB1",
-    "re",
-    "fr",
-    "ro",
-    "rs",
-    "\xD1\x81\xD1\x80\xD0\xB1",
-    "ru",
-    "\xD1\x80\xD1\x84",
-    "rw",
-    "sa",
-    "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xB9\xD9\x88\xD8\xAF\xD9\x8A\xD8\xA9",
-    "sb",
-    "sc",
-    "sd",
-    "\xD8\xB3\xD9\x88\xD8\xAF\xD8\xA7\xD9\x86",
-    "se",
-    "sg",
-    "\xE0\xAE\x9A\xE0\xAE\xBF\xE0\xAE\x99\xE0\xAF\x8D\xE0\xAE\x95\xE0\xAE\xAA\xE0\xAF\x8D\xE0\xAE\xAA\xE0\xAF\x82\xE0\xAE\xB0\xE0\xAF\x8D",
-    "\xE6\x96\xB0\xE5\x8A\xA0\xE5\x9D\xA1",
-    "sh",
-    "si",
-    "sj",
-    "no",
-    "sk",
-    "sl",
-    "sm",
-    "sn",
-    "so",
-    "sr",
-    "ss",
-    "st",
-    "sv",
-    "sx",
-    "sy",
-    "\xD8\xB3\xD9\x88\xD8\xB1\xD9\x8A\xD8\xA9",
-    "sz",
-    "ta",
-    "tc",
-    "td",
-    "tf",
-    "fr",
-    "tg",
-    "th",
-    "\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2",
-    "tj",
-    "tk",
-    "tl",
-    "tm",
-    "tn",
-    "\xD8\xAA\xD9\x88\xD9\x86\xD8\xB3",
-    "to",
-    "tr",
-    "tt",
-    "tv",
-    "tw",
-    "\xE5\x8F\xB0\xE7\x81\xA3",
-    "\xE5\x8F\xB0\xE6\xB9\xBE",
-    "tz",
-    "ua",
-    "\xD1\x83\xD0\xBA\xD1\x80",
-    "ug",
-    "um",
-    "us",
-    "uy",
-    "uz",
-    "va",
-    "vc",
-    "ve",
-    "vg",
-    "vi",
-    "vn",
-    "vu",
-    "wf",
-    "fr",
-    "ws",
-    "xk",
-    "ye",
-    "\xD8\xA7\xD9\x84\xD9\x8A\xD9\x85\xD9\x86",
-    "yt",
-    "fr",
-    "za",
-    "zm",
-    "zw",
+constexpr char kText[] =
+    "ac" "ad" "ae" "\xD8\xA7\xD9\x85\xD8\xA7\xD8\xB1\xD8\xA7\xD8\xAA" "af" "ag" "ai" "al" "am"
+    "\xD5\xB0\xD5\xA1\xD5\xB5" "ao" "aq" "ar" "as" "at" "au" "aw" "ax" "az" "ba" "bb" "bd"
+    "\xE0\xA6\xAC\xE0\xA6\xBE\xE0\xA6\x82\xE0\xA6\xB2\xE0\xA6\xBE" "be" "bf" "bg" "\xD0\xB1\xD0\xB3" "bh" "bi"
+    "bj" "bm" "bn" "bo" "bq" "br" "bs" "bt" "bv" "no" "bw" "by" "\xD0\xB1\xD0\xB5\xD0\xBB" "bz" "ca" "cc" "cd"
+    "cf" "cg" "ch" "ci" "ck" "cl" "cm" "cn" "\xE4\xB8\xAD\xE5\x9B\xBD" "\xE4\xB8\xAD\xE5\x9C\x8B" "co" "cp"
+    "cr" "cu" "cv" "cw" "cx" "cy" "cz" "de" "dg" "dj" "dk" "dm" "do" "dz"
+    "\xD8\xA7\xD9\x84\xD8\xAC\xD8\xB2\xD8\xA7\xD8\xA6\xD8\xB1" "ea" "ec" "ee" "eg" "\xD9\x85\xD8\xB5\xD8\xB1"
+    "eh" "er" "es" "cat" "et" "eu" "\xD0\xB5\xD1\x8E" "\xCE\xB5\xCF\x85" "fi" "fj" "fk" "fm" "fo" "fr" "ga"
+    "gb" "uk" "gd" "ge" "\xE1\x83\x92\xE1\x83\x94" "gf" "gg" "gh" "gi" "gl" "gm" "gn" "gp" "gq" "gr"
+    "\xCE\xB5\xCE\xBB" "gs" "gt" "gu" "gw" "gy" "hk" "\xE9\xA6\x99\xE6\xB8\xAF" "hm" "hn" "hr" "ht" "hu" "ic"
+    "id" "ie" "il" "im" "in" "\xE0\xA4\xAD\xE0\xA4\xBE\xE0\xA4\xB0\xE0\xA4\xA4"
+    "\xE0\xAE\x87\xE0\xAE\xA8\xE0\xAF\x8D\xE0\xAE\xA4\xE0\xAE\xBF\xE0\xAE\xAF\xE0\xAE\xBE"
+    "\xE0\xA6\xAD\xE0\xA6\xBE\xE0\xA6\xB0\xE0\xA6\xA4" "\xE0\xA8\xAD\xE0\xA8\xBE\xE0\xA8\xB0\xE0\xA8\xA4"
+    "\xE0\xAA\xAD\xE0\xAA\xBE\xE0\xAA\xB0\xE0\xAA\xA4"
+    "\xE0\xB0\xAD\xE0\xB0\xBE\xE0\xB0\xB0\xE0\xB0\xA4\xE0\xB1\x8D" "\xD8\xA8\xDA\xBE\xD8\xA7\xD8\xB1\xD8\xAA"
+    "\xE0\xB2\xAD\xE0\xB2\xBE\xE0\xB2\xB0\xE0\xB2\xA4" "\xE0\xA6\xAD\xE0\xA6\xBE\xE0\xA7\xB0\xE0\xA6\xA4"
+    "\xD8\xA8\xD8\xA7\xD8\xB1\xD8\xAA" "\xE0\xB4\xAD\xE0\xB4\xBE\xE0\xB4\xB0\xE0\xB4\xA4\xE0\xB4\x82"
+    "\xE0\xAC\xAD\xE0\xAC\xBE\xE0\xAC\xB0\xE0\xAC\xA4"
+    "\xE0\xA4\xAD\xE0\xA4\xBE\xE0\xA4\xB0\xE0\xA4\xA4\xE0\xA4\xAE\xE0\xA5\x8D"
+    "\xE0\xA4\xAD\xE0\xA4\xBE\xE0\xA4\xB0\xE0\xA5\x8B\xE0\xA4\xA4" "\xDA\x80\xD8\xA7\xD8\xB1\xD8\xAA" "io"
+    "iq" "ir" "\xD8\xA7\xDB\x8C\xD8\xB1\xD8\xA7\xD9\x86" "is" "it" "je" "jm" "jo"
+    "\xD8\xA7\xD9\x84\xD8\xA7\xD8\xB1\xD8\xAF\xD9\x86" "jp" "ke" "kg" "kh" "ki" "km" "kn" "kp" "kr"
+    "\xED\x95\x9C\xEA\xB5\xAD" "kw" "ky" "kz" "\xD2\x9B\xD0\xB0\xD0\xB7" "la" "lb" "lc" "li" "lk"
+    "\xE0\xB6\xBD\xE0\xB6\x82\xE0\xB6\x9A\xE0\xB7\x8F"
+    "\xE0\xAE\x87\xE0\xAE\xB2\xE0\xAE\x99\xE0\xAF\x8D\xE0\xAE\x95\xE0\xAF\x88" "lr" "ls" "lt" "lu" "lv" "ly"
+    "ma" "\xD8\xA7\xD9\x84\xD9\x85\xD8\xBA\xD8\xB1\xD8\xA8" "mc" "md" "me" "mg" "mh" "mk"
+    "\xD0\xBC\xD0\xBA\xD0\xB4" "ml" "mm" "mn" "\xD0\xBC\xD0\xBE\xD0\xBD" "mo" "\xE6\xBE\xB3\xE9\x97\xA8"
+    "\xE6\xBE\xB3\xE9\x96\x80" "mp" "mq" "mr" "ms" "mt" "mu" "mv" "mw" "mx" "my"
+    "\xD9\x85\xD9\x84\xD9\x8A\xD8\xB3\xD9\x8A\xD8\xA7" "mz" "na" "nc" "ne" "nf" "ng" "ni" "nl" "np" "nr" "nu"
+    "nz" "om" "\xD8\xB9\xD9\x85\xD8\xA7\xD9\x86" "pa" "pe" "pf" "pg" "ph" "pk"
+    "\xD9\xBE\xD8\xA7\xDA\xA9\xD8\xB3\xD8\xAA\xD8\xA7\xD9\x86" "pl" "pm" "pn" "pr" "ps"
+    "\xD9\x81\xD9\x84\xD8\xB3\xD8\xB7\xD9\x8A\xD9\x86" "pt" "pw" "py" "qa" "\xD9\x82\xD8\xB7\xD8\xB1" "re"
+    "ro" "rs" "\xD1\x81\xD1\x80\xD0\xB1" "ru" "\xD1\x80\xD1\x84" "rw" "sa"
+    "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xB9\xD9\x88\xD8\xAF\xD9\x8A\xD8\xA9" "sb" "sc" "sd"
+    "\xD8\xB3\xD9\x88\xD8\xAF\xD8\xA7\xD9\x86" "se" "sg"
+    "\xE0\xAE\x9A\xE0\xAE\xBF\xE0\xAE\x99\xE0\xAF\x8D\xE0\xAE\x95\xE0\xAE\xAA\xE0\xAF\x8D\xE0\xAE\xAA\xE0\xAF\x82\xE0\xAE\xB0\xE0\xAF\x8D"
+    "\xE6\x96\xB0\xE5\x8A\xA0\xE5\x9D\xA1" "sh" "si" "sj" "sk" "sl" "sm" "sn" "so" "sr" "ss" "st" "sv" "sx"
+    "sy" "\xD8\xB3\xD9\x88\xD8\xB1\xD9\x8A\xD8\xA9" "sz" "ta" "tc" "td" "tf" "tg" "th"
+    "\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2" "tj" "tk" "tl" "tm" "tn" "\xD8\xAA\xD9\x88\xD9\x86\xD8\xB3" "to"
+    "tr" "tt" "tv" "tw" "\xE5\x8F\xB0\xE7\x81\xA3" "\xE5\x8F\xB0\xE6\xB9\xBE" "tz" "ua"
+    "\xD1\x83\xD0\xBA\xD1\x80" "ug" "um" "us" "uy" "uz" "va" "vc" "ve" "vg" "vi" "vn" "vu" "wf" "ws" "xk" "ye"
+    "\xD8\xA7\xD9\x84\xD9\x8A\xD9\x85\xD9\x86" "yt" "za" "zm" "zw";
+static_assert(sizeof(kText) == 1093 + 1);
+
+constexpr TextRef kLabels[] = {
+    {0, 2}, {2, 2}, {4, 2}, {6, 12}, {18, 2}, {20, 2}, {22, 2}, {24, 2}, {26, 2}, {28, 6}, {34, 2}, {36, 2},
+    {38, 2}, {40, 2}, {42, 2}, {44, 2}, {46, 2}, {48, 2}, {50, 2}, {52, 2}, {54, 2}, {56, 2}, {58, 15},
+    {73, 2}, {75, 2}, {77, 2}, {79, 4}, {83, 2}, {85, 2}, {87, 2}, {89, 2}, {91, 2}, {93, 2}, {95, 2},
+    {97, 2}, {99, 2}, {101, 2}, {103, 2}, {105, 2}, {107, 2}, {109, 2}, {111, 6}, {117, 2}, {119, 2},
+    {121, 2}, {123, 2}, {125, 2}, {127, 2}, {129, 2}, {131, 2}, {133, 2}, {135, 2}, {137, 2}, {139, 2},
+    {141, 6}, {147, 6}, {153, 2}, {155, 2}, {157, 2}, {159, 2}, {161, 2}, {163, 2}, {165, 2}, {167, 2},
+    {169, 2}, {171, 2}, {173, 2}, {175, 2}, {177, 2}, {179, 2}, {181, 2}, {183, 2}, {185, 14}, {199, 2},
+    {201, 2}, {203, 2}, {205, 2}, {207, 6}, {213, 2}, {215, 2}, {217, 2}, {219, 3}, {222, 2}, {224, 2},
+    {226, 4}, {230, 4}, {234, 2}, {236, 2}, {238, 2}, {240, 2}, {242, 2}, {244, 2}, {246, 2}, {248, 2},
+    {250, 2}, {252, 2}, {254, 2}, {256, 6}, {262, 2}, {244, 2}, {264, 2}, {250, 2}, {266, 2}, {268, 2},
+    {270, 2}, {272, 2}, {274, 2}, {276, 2}, {244, 2}, {278, 2}, {280, 2}, {282, 4}, {286, 2}, {288, 2},
+    {290, 2}, {292, 2}, {294, 2}, {296, 2}, {298, 6}, {139, 2}, {141, 6}, {147, 6}, {304, 2}, {306, 2},
+    {308, 2}, {310, 2}, {312, 2}, {314, 2}, {316, 2}, {318, 2}, {320, 2}, {322, 2}, {324, 2}, {326, 12},
+    {338, 21}, {359, 12}, {371, 12}, {383, 12}, {395, 15}, {410, 10}, {420, 12}, {432, 12}, {444, 8},
+    {452, 15}, {467, 12}, {479, 18}, {497, 15}, {512, 8}, {520, 2}, {522, 2}, {524, 2}, {526, 10}, {536, 2},
+    {538, 2}, {540, 2}, {250, 2}, {542, 2}, {544, 2}, {546, 12}, {558, 2}, {560, 2}, {562, 2}, {564, 2},
+    {566, 2}, {568, 2}, {570, 2}, {572, 2}, {574, 2}, {576, 6}, {582, 2}, {584, 2}, {586, 2}, {588, 6},
+    {594, 2}, {596, 2}, {598, 2}, {600, 2}, {602, 2}, {604, 12}, {616, 18}, {634, 2}, {636, 2}, {638, 2},
+    {640, 2}, {642, 2}, {644, 2}, {646, 2}, {648, 12}, {660, 2}, {662, 2}, {664, 2}, {666, 2}, {668, 2},
+    {670, 2}, {672, 6}, {678, 2}, {680, 2}, {682, 2}, {684, 6}, {690, 2}, {692, 6}, {698, 6}, {139, 2},
+    {141, 6}, {147, 6}, {704, 2}, {706, 2}, {244, 2}, {708, 2}, {710, 2}, {712, 2}, {714, 2}, {716, 2},
+    {718, 2}, {720, 2}, {722, 2}, {724, 12}, {736, 2}, {738, 2}, {740, 2}, {244, 2}, {742, 2}, {744, 2},
+    {746, 2}, {748, 2}, {750, 2}, {105, 2}, {752, 2}, {754, 2}, {756, 2}, {758, 2}, {760, 2}, {762, 8},
+    {770, 2}, {772, 2}, {774, 2}, {244, 2}, {776, 2}, {778, 2}, {780, 2}, {782, 14}, {796, 2}, {798, 2},
+    {244, 2}, {800, 2}, {802, 2}, {804, 2}, {806, 12}, {818, 2}, {820, 2}, {822, 2}, {824, 2}, {826, 6},
+    {832, 2}, {244, 2}, {834, 2}, {836, 2}, {838, 6}, {844, 2}, {846, 4}, {850, 2}, {852, 2}, {854, 16},
+    {870, 2}, {872, 2}, {874, 2}, {876, 10}, {886, 2}, {888, 2}, {890, 33}, {923, 9}, {932, 2}, {934, 2},
+    {936, 2}, {105, 2}, {938, 2}, {940, 2}, {942, 2}, {944, 2}, {946, 2}, {948, 2}, {950, 2}, {952, 2},
+    {954, 2}, {956, 2}, {958, 2}, {960, 10}, {970, 2}, {972, 2}, {974, 2}, {976, 2}, {978, 2}, {244, 2},
+    {980, 2}, {982, 2}, {984, 9}, {993, 2}, {995, 2}, {997, 2}, {999, 2}, {1001, 2}, {1003, 8}, {1011, 2},
+    {1013, 2}, {1015, 2}, {1017, 2}, {1019, 2}, {1021, 6}, {1027, 6}, {1033, 2}, {1035, 2}, {1037, 6},
+    {1043, 2}, {1045, 2}, {1047, 2}, {1049, 2}, {1051, 2}, {1053, 2}, {1055, 2}, {1057, 2}, {1059, 2},
+    {1061, 2}, {1063, 2}, {1065, 2}, {1067, 2}, {244, 2}, {1069, 2}, {1071, 2}, {1073, 2}, {1075, 10},
+    {1085, 2}, {244, 2}, {1087, 2}, {1089, 2}, {1091, 2},
 };
 
-constexpr CountryCodeTopLevelDomainsRow kRows[] = {
-    {"ac", {kLabels + 0, 1}},
-    {"ad", {kLabels + 1, 1}},
-    {"ae", {kLabels + 2, 2}},
-    {"af", {kLabels + 4, 1}},
-    {"ag", {kLabels + 5, 1}},
-    {"ai", {kLabels + 6, 1}},
-    {"al", {kLabels + 7, 1}},
-    {"am", {kLabels + 8, 2}},
-    {"ao", {kLabels + 10, 1}},
-    {"aq", {kLabels + 11, 1}},
-    {"ar", {kLabels + 12, 1}},
-    {"as", {kLabels + 13, 1}},
-    {"at", {kLabels + 14, 1}},
-    {"au", {kLabels + 15, 1}},
-    {"aw", {kLabels + 16, 1}},
-    {"ax", {kLabels + 17, 1}},
-    {"az", {kLabels + 18, 1}},
-    {"ba", {kLabels + 19, 1}},
-    {"bb", {kLabels + 20, 1}},
-    {"bd", {kLabels + 21, 2}},
-    {"be", {kLabels + 23, 1}},
-    {"bf", {kLabels + 24, 1}},
-    {"bg", {kLabels + 25, 2}},
-    {"bh", {kLabels + 27, 1}},
-    {"bi", {kLabels + 28, 1}},
-    {"bj", {kLabels + 29, 1}},
-    {"bm", {kLabels + 30, 1}},
-    {"bn", {kLabels + 31, 1}},
-    {"bo", {kLabels + 32, 1}},
-    {"bq", {kLabels + 33, 1}},
-    {"br", {kLabels + 34, 1}},
-    {"bs", {kLabels + 35, 1}},
-    {"bt", {kLabels + 36, 1}},
-    {"bv", {kLabels + 37, 2}},
-    {"bw", {kLabels + 39, 1}},
-    {"by", {kLabels + 40, 2}},
-    {"bz", {kLabels + 42, 1}},
-    {"ca", {kLabels + 43, 1}},
-    {"cc", {kLabels + 44, 1}},
-    {"cd", {kLabels + 45, 1}},
-    {"cf", {kLabels + 46, 1}},
-    {"cg", {kLabels + 47, 1}},
-    {"ch", {kLabels + 48, 1}},
-    {"ci", {kLabels + 49, 1}},
-    {"ck", {kLabels + 50, 1}},
-    {"cl", {kLabels + 51, 1}},
-    {"cm", {kLabels + 52, 1}},
-    {"cn", {kLabels + 53, 3}},
-    {"co", {kLabels + 56, 1}},
-    {"cp", {kLabels + 57, 1}},
-    {"cr", {kLabels + 58, 1}},
-    {"cu", {kLabels + 59, 1}},
-    {"cv", {kLabels + 60, 1}},
-    {"cw", {kLabels + 61, 1}},
-    {"cx", {kLabels + 62, 1}},
-    {"cy", {kLabels + 63, 1}},
-    {"cz", {kLabels + 64, 1}},
-    {"de", {kLabels + 65, 1}},
-    {"dg", {kLabels + 66, 1}},
-    {"dj", {kLabels + 67, 1}},
-    {"dk", {kLabels + 68, 1}},
-    {"dm", {kLabels + 69, 1}},
-    {"do", {kLabels + 70, 1}},
-    {"dz", {kLabels + 71, 2}},
-    {"ea", {kLabels + 73, 1}},
-    {"ec", {kLabels + 74, 1}},
-    {"ee", {kLabels + 75, 1}},
-    {"eg", {kLabels + 76, 2}},
-    {"eh", {kLabels + 78, 1}},
-    {"er", {kLabels + 79, 1}},
-    {"es", {kLabels + 80, 2}},
-    {"et", {kLabels + 82, 1}},
-    {"eu", {kLabels + 83, 3}},
-    {"fi", {kLabels + 86, 1}},
-    {"fj", {kLabels + 87, 1}},
-    {"fk", {kLabels + 88, 1}},
-    {"fm", {kLabels + 89, 1}},
-    {"fo", {kLabels + 90, 1}},
-    {"fr", {kLabels + 91, 1}},
-    {"ga", {kLabels + 92, 1}},
-    {"gb", {kLabels + 93, 2}},
-    {"gd", {kLabels + 95, 1}},
-    {"ge", {kLabels + 96, 2}},
-    {"gf", {kLabels + 98, 2}},
-    {"gg", {kLabels + 100, 2}},
-    {"gh", {kLabels + 102, 1}},
-    {"gi", {kLabels + 103, 1}},
-    {"gl", {kLabels + 104, 1}},
-    {"gm", {kLabels + 105, 1}},
-    {"gn", {kLabels + 106, 1}},
-    {"gp", {kLabels + 107, 2}},
-    {"gq", {kLabels + 109, 1}},
-    {"gr", {kLabels + 110, 2}},
-    {"gs", {kLabels + 112, 1}},
-    {"gt", {kLabels + 113, 1}},
-    {"gu", {kLabels + 114, 1}},
-    {"gw", {kLabels + 115, 1}},
-    {"gy", {kLabels + 116, 1}},
-    {"hk", {kLabels + 117, 5}},
-    {"hm", {kLabels + 122, 1}},
-    {"hn", {kLabels + 123, 1}},
-    {"hr", {kLabels + 124, 1}},
-    {"ht", {kLabels + 125, 1}},
-    {"hu", {kLabels + 126, 1}},
-    {"ic", {kLabels + 127, 1}},
-    {"id", {kLabels + 128, 1}},
-    {"ie", {kLabels + 129, 1}},
-    {"il", {kLabels + 130, 1}},
-    {"im", {kLabels + 131, 1}},
-    {"in", {kLabels + 132, 16}},
-    {"io", {kLabels + 148, 1}},
-    {"iq", {kLabels + 149, 1}},
-    {"ir", {kLabels + 150, 2}},
-    {"is", {kLabels + 152, 1}},
-    {"it", {kLabels + 153, 1}},
-    {"je", {kLabels + 154, 2}},
-    {"jm", {kLabels + 156, 1}},
-    {"jo", {kLabels + 157, 2}},
-    {"jp", {kLabels + 159, 1}},
-    {"ke", {kLabels + 160, 1}},
-    {"kg", {kLabels + 161, 1}},
-    {"kh", {kLabels + 162, 1}},
-    {"ki", {kLabels + 163, 1}},
-    {"km", {kLabels + 164, 1}},
-    {"kn", {kLabels + 165, 1}},
-    {"kp", {kLabels + 166, 1}},
-    {"kr", {kLabels + 167, 2}},
-    {"kw", {kLabels + 169, 1}},
-    {"ky", {kLabels + 170, 1}},
-    {"kz", {kLabels + 171, 2}},
-    {"la", {kLabels + 173, 1}},
-    {"lb", {kLabels + 174, 1}},
-    {"lc", {kLabels + 175, 1}},
-    {"li", {kLabels + 176, 1}},
-    {"lk", {kLabels + 177, 3}},
-    {"lr", {kLabels + 180, 1}},
-    {"ls", {kLabels + 181, 1}},
-    {"lt", {kLabels + 182, 1}},
-    {"lu", {kLabels + 183, 1}},
-    {"lv", {kLabels + 184, 1}},
-    {"ly", {kLabels + 185, 1}},
-    {"ma", {kLabels + 186, 2}},
-    {"mc", {kLabels + 188, 1}},
-    {"md", {kLabels + 189, 1}},
-    {"me", {kLabels + 190, 1}},
-    {"mg", {kLabels + 191, 1}},
-    {"mh", {kLabels + 192, 1}},
-    {"mk", {kLabels + 193, 2}},
-    {"ml", {kLabels + 195, 1}},
-    {"mm", {kLabels + 196, 1}},
-    {"mn", {kLabels + 197, 2}},
-    {"mo", {kLabels + 199, 6}},
-    {"mp", {kLabels + 205, 1}},
-    {"mq", {kLabels + 206, 2}},
-    {"mr", {kLabels + 208, 1}},
-    {"ms", {kLabels + 209, 1}},
-    {"mt", {kLabels + 210, 1}},
-    {"mu", {kLabels + 211, 1}},
-    {"mv", {kLabels + 212, 1}},
-    {"mw", {kLabels + 213, 1}},
-    {"mx", {kLabels + 214, 1}},
-    {"my", {kLabels + 215, 2}},
-    {"mz", {kLabels + 217, 1}},
-    {"na", {kLabels + 218, 1}},
-    {"nc", {kLabels + 219, 2}},
-    {"ne", {kLabels + 221, 1}},
-    {"nf", {kLabels + 222, 1}},
-    {"ng", {kLabels + 223, 1}},
-    {"ni", {kLabels + 224, 1}},
-    {"nl", {kLabels + 225, 1}},
-    {"no", {kLabels + 226, 1}},
-    {"np", {kLabels + 227, 1}},
-    {"nr", {kLabels + 228, 1}},
-    {"nu", {kLabels + 229, 1}},
-    {"nz", {kLabels + 230, 1}},
-    {"om", {kLabels + 231, 2}},
-    {"pa", {kLabels + 233, 1}},
-    {"pe", {kLabels + 234, 1}},
-    {"pf", {kLabels + 235, 2}},
-    {"pg", {kLabels + 237, 1}},
-    {"ph", {kLabels + 238, 1}},
-    {"pk", {kLabels + 239, 2}},
-    {"pl", {kLabels + 241, 1}},
-    {"pm", {kLabels + 242, 2}},
-    {"pn", {kLabels + 244, 1}},
-    {"pr", {kLabels + 245, 1}},
-    {"ps", {kLabels + 246, 2}},
-    {"pt", {kLabels + 248, 1}},
-    {"pw", {kLabels + 249, 1}},
-    {"py", {kLabels + 250, 1}},
-    {"qa", {kLabels + 251, 2}},
-    {"re", {kLabels + 253, 2}},
-    {"ro", {kLabels + 255, 1}},
-    {"rs", {kLabels + 256, 2}},
-    {"ru", {kLabels + 258, 2}},
-    {"rw", {kLabels + 260, 1}},
-    {"sa", {kLabels + 261, 2}},
-    {"sb", {kLabels + 263, 1}},
-    {"sc", {kLabels + 264, 1}},
-    {"sd", {kLabels + 265, 2}},
-    {"se", {kLabels + 267, 1}},
-    {"sg", {kLabels + 268, 3}},
-    {"sh", {kLabels + 271, 1}},
-    {"si", {kLabels + 272, 1}},
-    {"sj", {kLabels + 273, 2}},
-    {"sk", {kLabels + 275, 1}},
-    {"sl", {kLabels + 276, 1}},
-    {"sm", {kLabels + 277, 1}},
-    {"sn", {kLabels + 278, 1}},
-    {"so", {kLabels + 279, 1}},
-    {"sr", {kLabels + 280, 1}},
-    {"ss", {kLabels + 281, 1}},
-    {"st", {kLabels + 282, 1}},
-    {"sv", {kLabels + 283, 1}},
-    {"sx", {kLabels + 284, 1}},
-    {"sy", {kLabels + 285, 2}},
-    {"sz", {kLabels + 287, 1}},
-    {"ta", {kLabels + 288, 1}},
-    {"tc", {kLabels + 289, 1}},
-    {"td", {kLabels + 290, 1}},
-    {"tf", {kLabels + 291, 2}},
-    {"tg", {kLabels + 293, 1}},
-    {"th", {kLabels + 294, 2}},
-    {"tj", {kLabels + 296, 1}},
-    {"tk", {kLabels + 297, 1}},
-    {"tl", {kLabels + 298, 1}},
-    {"tm", {kLabels + 299, 1}},
-    {"tn", {kLabels + 300, 2}},
-    {"to", {kLabels + 302, 1}},
-    {"tr", {kLabels + 303, 1}},
-    {"tt", {kLabels + 304, 1}},
-    {"tv", {kLabels + 305, 1}},
-    {"tw", {kLabels + 306, 3}},
-    {"tz", {kLabels + 309, 1}},
-    {"ua", {kLabels + 310, 2}},
-    {"ug", {kLabels + 312, 1}},
-    {"um", {kLabels + 313, 1}},
-    {"us", {kLabels + 314, 1}},
-    {"uy", {kLabels + 315, 1}},
-    {"uz", {kLabels + 316, 1}},
-    {"va", {kLabels + 317, 1}},
-    {"vc", {kLabels + 318, 1}},
-    {"ve", {kLabels + 319, 1}},
-    {"vg", {kLabels + 320, 1}},
-    {"vi", {kLabels + 321, 1}},
-    {"vn", {kLabels + 322, 1}},
-    {"vu", {kLabels + 323, 1}},
-    {"wf", {kLabels + 324, 2}},
-    {"ws", {kLabels + 326, 1}},
-    {"xk", {kLabels + 327, 1}},
-    {"ye", {kLabels + 328, 2}},
-    {"yt", {kLabels + 330, 2}},
-    {"za", {kLabels + 332, 1}},
-    {"zm", {kLabels + 333, 1}},
-    {"zw", {kLabels + 334, 1}},
+constexpr stored::CountryCodeTopLevelDomainsRow kRows[] = {
+    {{0, 2}, {0, 1}},  // ac
+    {{2, 2}, {1, 1}},  // ad
+    {{4, 2}, {2, 2}},  // ae
+    {{18, 2}, {4, 1}},  // af
+    {{20, 2}, {5, 1}},  // ag
+    {{22, 2}, {6, 1}},  // ai
+    {{24, 2}, {7, 1}},  // al
+    {{26, 2}, {8, 2}},  // am
+    {{34, 2}, {10, 1}},  // ao
+    {{36, 2}, {11, 1}},  // aq
+    {{38, 2}, {12, 1}},  // ar
+    {{40, 2}, {13, 1}},  // as
+    {{42, 2}, {14, 1}},  // at
+    {{44, 2}, {15, 1}},  // au
+    {{46, 2}, {16, 1}},  // aw
+    {{48, 2}, {17, 1}},  // ax
+    {{50, 2}, {18, 1}},  // az
+    {{52, 2}, {19, 1}},  // ba
+    {{54, 2}, {20, 1}},  // bb
+    {{56, 2}, {21, 2}},  // bd
+    {{73, 2}, {23, 1}},  // be
+    {{75, 2}, {24, 1}},  // bf
+    {{77, 2}, {25, 2}},  // bg
+    {{83, 2}, {27, 1}},  // bh
+    {{85, 2}, {28, 1}},  // bi
+    {{87, 2}, {29, 1}},  // bj
+    {{89, 2}, {30, 1}},  // bm
+    {{91, 2}, {31, 1}},  // bn
+    {{93, 2}, {32, 1}},  // bo
+    {{95, 2}, {33, 1}},  // bq
+    {{97, 2}, {34, 1}},  // br
+    {{99, 2}, {35, 1}},  // bs
+    {{101, 2}, {36, 1}},  // bt
+    {{103, 2}, {37, 2}},  // bv
+    {{107, 2}, {39, 1}},  // bw
+    {{109, 2}, {40, 2}},  // by
+    {{117, 2}, {42, 1}},  // bz
+    {{119, 2}, {43, 1}},  // ca
+    {{121, 2}, {44, 1}},  // cc
+    {{123, 2}, {45, 1}},  // cd
+    {{125, 2}, {46, 1}},  // cf
+    {{127, 2}, {47, 1}},  // cg
+    {{129, 2}, {48, 1}},  // ch
+    {{131, 2}, {49, 1}},  // ci
+    {{133, 2}, {50, 1}},  // ck
+    {{135, 2}, {51, 1}},  // cl
+    {{137, 2}, {52, 1}},  // cm
+    {{139, 2}, {53, 3}},  // cn
+    {{153, 2}, {56, 1}},  // co
+    {{155, 2}, {57, 1}},  // cp
+    {{157, 2}, {58, 1}},  // cr
+    {{159, 2}, {59, 1}},  // cu
+    {{161, 2}, {60, 1}},  // cv
+    {{163, 2}, {61, 1}},  // cw
+    {{165, 2}, {62, 1}},  // cx
+    {{167, 2}, {63, 1}},  // cy
+    {{169, 2}, {64, 1}},  // cz
+    {{171, 2}, {65, 1}},  // de
+    {{173, 2}, {66, 1}},  // dg
+    {{175, 2}, {67, 1}},  // dj
+    {{177, 2}, {68, 1}},  // dk
+    {{179, 2}, {69, 1}},  // dm
+    {{181, 2}, {70, 1}},  // do
+    {{183, 2}, {71, 2}},  // dz
+    {{199, 2}, {73, 1}},  // ea
+    {{201, 2}, {74, 1}},  // ec
+    {{203, 2}, {75, 1}},  // ee
+    {{205, 2}, {76, 2}},  // eg
+    {{213, 2}, {78, 1}},  // eh
+    {{215, 2}, {79, 1}},  // er
+    {{217, 2}, {80, 2}},  // es
+    {{222, 2}, {82, 1}},  // et
+    {{224, 2}, {83, 3}},  // eu
+    {{234, 2}, {86, 1}},  // fi
+    {{236, 2}, {87, 1}},  // fj
+    {{238, 2}, {88, 1}},  // fk
+    {{240, 2}, {89, 1}},  // fm
+    {{242, 2}, {90, 1}},  // fo
+    {{244, 2}, {91, 1}},  // fr
+    {{246, 2}, {92, 1}},  // ga
+    {{248, 2}, {93, 2}},  // gb
+    {{252, 2}, {95, 1}},  // gd
+    {{254, 2}, {96, 2}},  // ge
+    {{262, 2}, {98, 2}},  // gf
+    {{264, 2}, {100, 2}},  // gg
+    {{266, 2}, {102, 1}},  // gh
+    {{268, 2}, {103, 1}},  // gi
+    {{270, 2}, {104, 1}},  // gl
+    {{272, 2}, {105, 1}},  // gm
+    {{274, 2}, {106, 1}},  // gn
+    {{276, 2}, {107, 2}},  // gp
+    {{278, 2}, {109, 1}},  // gq
+    {{280, 2}, {110, 2}},  // gr
+    {{286, 2}, {112, 1}},  // gs
+    {{288, 2}, {113, 1}},  // gt
+    {{290, 2}, {114, 1}},  // gu
+    {{292, 2}, {115, 1}},  // gw
+    {{294, 2}, {116, 1}},  // gy
+    {{296, 2}, {117, 5}},  // hk
+    {{304, 2}, {122, 1}},  // hm
+    {{306, 2}, {123, 1}},  // hn
+    {{308, 2}, {124, 1}},  // hr
+    {{310, 2}, {125, 1}},  // ht
+    {{312, 2}, {126, 1}},  // hu
+    {{314, 2}, {127, 1}},  // ic
+    {{316, 2}, {128, 1}},  // id
+    {{318, 2}, {129, 1}},  // ie
+    {{320, 2}, {130, 1}},  // il
+    {{322, 2}, {131, 1}},  // im
+    {{324, 2}, {132, 16}},  // in
+    {{520, 2}, {148, 1}},  // io
+    {{522, 2}, {149, 1}},  // iq
+    {{524, 2}, {150, 2}},  // ir
+    {{536, 2}, {152, 1}},  // is
+    {{538, 2}, {153, 1}},  // it
+    {{540, 2}, {154, 2}},  // je
+    {{542, 2}, {156, 1}},  // jm
+    {{544, 2}, {157, 2}},  // jo
+    {{558, 2}, {159, 1}},  // jp
+    {{560, 2}, {160, 1}},  // ke
+    {{562, 2}, {161, 1}},  // kg
+    {{564, 2}, {162, 1}},  // kh
+    {{566, 2}, {163, 1}},  // ki
+    {{568, 2}, {164, 1}},  // km
+    {{570, 2}, {165, 1}},  // kn
+    {{572, 2}, {166, 1}},  // kp
+    {{574, 2}, {167, 2}},  // kr
+    {{582, 2}, {169, 1}},  // kw
+    {{584, 2}, {170, 1}},  // ky
+    {{586, 2}, {171, 2}},  // kz
+    {{594, 2}, {173, 1}},  // la
+    {{596, 2}, {174, 1}},  // lb
+    {{598, 2}, {175, 1}},  // lc
+    {{600, 2}, {176, 1}},  // li
+    {{602, 2}, {177, 3}},  // lk
+    {{634, 2}, {180, 1}},  // lr
+    {{636, 2}, {181, 1}},  // ls
+    {{638, 2}, {182, 1}},  // lt
+    {{640, 2}, {183, 1}},  // lu
+    {{642, 2}, {184, 1}},  // lv
+    {{644, 2}, {185, 1}},  // ly
+    {{646, 2}, {186, 2}},  // ma
+    {{660, 2}, {188, 1}},  // mc
+    {{662, 2}, {189, 1}},  // md
+    {{664, 2}, {190, 1}},  // me
+    {{666, 2}, {191, 1}},  // mg
+    {{668, 2}, {192, 1}},  // mh
+    {{670, 2}, {193, 2}},  // mk
+    {{678, 2}, {195, 1}},  // ml
+    {{680, 2}, {196, 1}},  // mm
+    {{682, 2}, {197, 2}},  // mn
+    {{690, 2}, {199, 6}},  // mo
+    {{704, 2}, {205, 1}},  // mp
+    {{706, 2}, {206, 2}},  // mq
+    {{708, 2}, {208, 1}},  // mr
+    {{710, 2}, {209, 1}},  // ms
+    {{712, 2}, {210, 1}},  // mt
+    {{714, 2}, {211, 1}},  // mu
+    {{716, 2}, {212, 1}},  // mv
+    {{718, 2}, {213, 1}},  // mw
+    {{720, 2}, {214, 1}},  // mx
+    {{722, 2}, {215, 2}},  // my
+    {{736, 2}, {217, 1}},  // mz
+    {{738, 2}, {218, 1}},  // na
+    {{740, 2}, {219, 2}},  // nc
+    {{742, 2}, {221, 1}},  // ne
+    {{744, 2}, {222, 1}},  // nf
+    {{746, 2}, {223, 1}},  // ng
+    {{748, 2}, {224, 1}},  // ni
+    {{750, 2}, {225, 1}},  // nl
+    {{105, 2}, {226, 1}},  // no
+    {{752, 2}, {227, 1}},  // np
+    {{754, 2}, {228, 1}},  // nr
+    {{756, 2}, {229, 1}},  // nu
+    {{758, 2}, {230, 1}},  // nz
+    {{760, 2}, {231, 2}},  // om
+    {{770, 2}, {233, 1}},  // pa
+    {{772, 2}, {234, 1}},  // pe
+    {{774, 2}, {235, 2}},  // pf
+    {{776, 2}, {237, 1}},  // pg
+    {{778, 2}, {238, 1}},  // ph
+    {{780, 2}, {239, 2}},  // pk
+    {{796, 2}, {241, 1}},  // pl
+    {{798, 2}, {242, 2}},  // pm
+    {{800, 2}, {244, 1}},  // pn
+    {{802, 2}, {245, 1}},  // pr
+    {{804, 2}, {246, 2}},  // ps
+    {{818, 2}, {248, 1}},  // pt
+    {{820, 2}, {249, 1}},  // pw
+    {{822, 2}, {250, 1}},  // py
+    {{824, 2}, {251, 2}},  // qa
+    {{832, 2}, {253, 2}},  // re
+    {{834, 2}, {255, 1}},  // ro
+    {{836, 2}, {256, 2}},  // rs
+    {{844, 2}, {258, 2}},  // ru
+    {{850, 2}, {260, 1}},  // rw
+    {{852, 2}, {261, 2}},  // sa
+    {{870, 2}, {263, 1}},  // sb
+    {{872, 2}, {264, 1}},  // sc
+    {{874, 2}, {265, 2}},  // sd
+    {{886, 2}, {267, 1}},  // se
+    {{888, 2}, {268, 3}},  // sg
+    {{932, 2}, {271, 1}},  // sh
+    {{934, 2}, {272, 1}},  // si
+    {{936, 2}, {273, 2}},  // sj
+    {{938, 2}, {275, 1}},  // sk
+    {{940, 2}, {276, 1}},  // sl
+    {{942, 2}, {277, 1}},  // sm
+    {{944, 2}, {278, 1}},  // sn
+    {{946, 2}, {279, 1}},  // so
+    {{948, 2}, {280, 1}},  // sr
+    {{950, 2}, {281, 1}},  // ss
+    {{952, 2}, {282, 1}},  // st
+    {{954, 2}, {283, 1}},  // sv
+    {{956, 2}, {284, 1}},  // sx
+    {{958, 2}, {285, 2}},  // sy
+    {{970, 2}, {287, 1}},  // sz
+    {{972, 2}, {288, 1}},  // ta
+    {{974, 2}, {289, 1}},  // tc
+    {{976, 2}, {290, 1}},  // td
+    {{978, 2}, {291, 2}},  // tf
+    {{980, 2}, {293, 1}},  // tg
+    {{982, 2}, {294, 2}},  // th
+    {{993, 2}, {296, 1}},  // tj
+    {{995, 2}, {297, 1}},  // tk
+    {{997, 2}, {298, 1}},  // tl
+    {{999, 2}, {299, 1}},  // tm
+    {{1001, 2}, {300, 2}},  // tn
+    {{1011, 2}, {302, 1}},  // to
+    {{1013, 2}, {303, 1}},  // tr
+    {{1015, 2}, {304, 1}},  // tt
+    {{1017, 2}, {305, 1}},  // tv
+    {{1019, 2}, {306, 3}},  // tw
+    {{1033, 2}, {309, 1}},  // tz
+    {{1035, 2}, {310, 2}},  // ua
+    {{1043, 2}, {312, 1}},  // ug
+    {{1045, 2}, {313, 1}},  // um
+    {{1047, 2}, {314, 1}},  // us
+    {{1049, 2}, {315, 1}},  // uy
+    {{1051, 2}, {316, 1}},  // uz
+    {{1053, 2}, {317, 1}},  // va
+    {{1055, 2}, {318, 1}},  // vc
+    {{1057, 2}, {319, 1}},  // ve
+    {{1059, 2}, {320, 1}},  // vg
+    {{1061, 2}, {321, 1}},  // vi
+    {{1063, 2}, {322, 1}},  // vn
+    {{1065, 2}, {323, 1}},  // vu
+    {{1067, 2}, {324, 2}},  // wf
+    {{1069, 2}, {326, 1}},  // ws
+    {{1071, 2}, {327, 1}},  // xk
+    {{1073, 2}, {328, 2}},  // ye
+    {{1085, 2}, {330, 2}},  // yt
+    {{1087, 2}, {332, 1}},  // za
+    {{1089, 2}, {333, 1}},  // zm
+    {{1091, 2}, {334, 1}},  // zw
 };
 static_assert(std::size(kRows) == 255);
-static_assert(keysStrictlyAscend(kRows, &CountryCodeTopLevelDomainsRow::region));
+
+constexpr CountryCodeTopLevelDomainsStorage kStorage{kText, kLabels};
+constexpr TableRange<CountryCodeTopLevelDomainsRow> table() { return {kRows, std::size(kRows), &kStorage}; }
+constexpr auto kCountryCodeTopLevelDomainsRowKey = [](const CountryCodeTopLevelDomainsRow& row) { return row.region(); };
+static_assert(keysStrictlyAscend(table(), kCountryCodeTopLevelDomainsRowKey));
 
 }  // namespace
 
-std::span<const CountryCodeTopLevelDomainsRow> countryCodeTopLevelDomains() { return kRows; }
+TableRange<CountryCodeTopLevelDomainsRow> countryCodeTopLevelDomains() { return table(); }
 
-std::optional<std::span<const std::string_view>> findCountryCodeTopLevelDomains(std::string_view region) {
-  if (const auto* row = findRow(kRows, region, &CountryCodeTopLevelDomainsRow::region)) return row->labels;
+std::optional<StringRange> findCountryCodeTopLevelDomains(std::string_view region) {
+  if (const auto row = findRow(table(), region, kCountryCodeTopLevelDomainsRowKey)) return row->labels();
   return std::nullopt;
 }
 

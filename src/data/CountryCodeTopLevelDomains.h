@@ -14,22 +14,43 @@
 #define TONGWELL_DATA_COUNTRYCODETOPLEVELDOMAINS_H_
 
 #include <optional>
-#include <span>
 #include <string_view>
+
+#include "data/TableText.h"
 
 namespace tongwell::data {
 
+namespace stored {
+
 struct CountryCodeTopLevelDomainsRow {
-  std::string_view region;                   // lower case, two letters
-  std::span<const std::string_view> labels;  // stored order; the first equals region
+  TextRef region;
+  IndexRange labels;
+};
+
+}  // namespace stored
+
+// Where the rows of the table find their strings and lists.
+struct CountryCodeTopLevelDomainsStorage {
+  const char* text;
+  const TextRef* labels;
+};
+
+class CountryCodeTopLevelDomainsRow
+    : public TableRow<stored::CountryCodeTopLevelDomainsRow, const CountryCodeTopLevelDomainsStorage*> {
+ public:
+  using TableRow::TableRow;
+
+  constexpr std::string_view region() const { return text(row().region); }  // lower case, two letters
+  // stored order; the first equals region
+  constexpr StringRange labels() const { return {context()->labels, row().labels, context()->text}; }
 };
 
 // Every row, in ascending byte order of region.
-std::span<const CountryCodeTopLevelDomainsRow> countryCodeTopLevelDomains();
+TableRange<CountryCodeTopLevelDomainsRow> countryCodeTopLevelDomains();
 
 // Returns the labels of `region` in stored order; absent when `region` is not
 // a key. The comparison is exact: callers pass lower-case codes.
-std::optional<std::span<const std::string_view>> findCountryCodeTopLevelDomains(std::string_view region);
+std::optional<StringRange> findCountryCodeTopLevelDomains(std::string_view region);
 
 }  // namespace tongwell::data
 

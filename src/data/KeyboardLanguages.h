@@ -11,14 +11,15 @@
 #ifndef TONGWELL_DATA_KEYBOARDLANGUAGES_H_
 #define TONGWELL_DATA_KEYBOARDLANGUAGES_H_
 
-#include <span>
 #include <string_view>
+
+#include "data/TableText.h"
 
 namespace tongwell::data {
 
 // Every entry, in the list's order, which is not byte order ("ii" stands
 // before "ig").
-std::span<const std::string_view> keyboardLanguages();
+StringRange keyboardLanguages();
 
 }  // namespace tongwell::data
 

@@ -12,162 +12,195 @@
 namespace tongwell::data {
 namespace {
 
-constexpr LanguageAbbreviation kRows[] = {
-    {"am", "\xE1\x8A\xA0"},
-    {"apw", "NB"},
-    {"ar", "\xD8\xB9"},
-    {"ar-AE", "\xD8\xB9"},
-    {"ar-SA", "\xD8\xB9"},
-    {"ars", "\xD9\x86"},
-    {"as", "\xE0\xA6\x85"},
-    {"az-Latn", "AZ"},
-    {"be", "\xD0\x91\xD0\x95"},
-    {"bg", "\xD0\x91\xD0\x93"},
-    {"bn", "\xE0\xA6\xAC\xE0\xA6\xBE\xE0\xA6\x82"},
-    {"bo", "\xE0\xBD\x96\xE0\xBD\xBC"},
-    {"brx", "\xE0\xA4\xAC"},
-    {"ca", "CA"},
-    {"chr", "\xE1\x8F\xA3"},
-    {"ckb", "\xD8\xB3"},
-    {"cs", "CZ"},
-    {"cy", "Cy"},
-    {"da", "DA"},
-    {"de", "DE"},
-    {"de-AT", "DE AT"},
-    {"de-CH", "DE CH"},
-    {"de-DE", "DE DE"},
-    {"doi-Deva", "\xE0\xA4\xA1\xE0\xA5\x8B"},
-    {"dv", "\xDE\x8B\xDE\xA8"},
-    {"dz", "\xE0\xBD\xA2\xE0\xBE\xAB\xE0\xBD\xBC"},
-    {"el", "\xCE\xBB"},
-    {"en", "EN"},
-    {"en-AE", "EN AE"},
-    {"en-AU", "EN AU"},
-    {"en-CA", "EN CA"},
-    {"en-GB", "EN GB"},
-    {"en-HK", "EN HK"},
-    {"en-ID", "EN ID"},
-    {"en-IE", "EN IE"},
-    {"en-IN", "EN IN"},
-    {"en-JP", "EN JP"},
-    {"en-MY", "EN MY"},
-    {"en-NZ", "EN NZ"},
-    {"en-PH", "EN PH"},
-    {"en-SG", "EN SG"},
-    {"en-US", "EN US"},
-    {"en-ZA", "EN ZA"},
-    {"es", "ES"},
-    {"es-419", "ES LA"},
-    {"es-CL", "ES CL"},
-    {"es-CO", "ES CO"},
-    {"es-ES", "ES ES"},
-    {"es-MX", "ES MX"},
-    {"es-US", "ES US"},
-    {"et", "ET"},
-    {"fa", "\xD9\x81"},
-    {"fa-AF", "\xD8\xAF"},
-    {"fi", "FI"},
-    {"fo", "FO"},
-    {"fr", "FR"},
-    {"fr-BE", "FR BE"},
-    {"fr-CA", "FR CA"},
-    {"fr-CH", "FR CH"},
-    {"fr-FR", "FR FR"},
-    {"ga-IE", "GA"},
-    {"haw", "\xCA\xBB\xC5\x8C"},
-    {"he-IL", "HE"},
-    {"hi", "\xE0\xA4\xB9\xE0\xA4\xBF"},
-    {"hi-Latn", "HI"},
-    {"hr", "HR"},
-    {"hu", "HU"},
-    {"id", "ID"},
-    {"ig", "IG"},
-    {"is", "IS"},
-    {"it", "IT"},
-    {"it-CH", "IT CH"},
-    {"it-IT", "IT IT"},
-    {"ja-JP", "\xE3\x81\x82"},
-    {"kk-Cyrl", "\xD2\x9A"},
-    {"kk-Latn", "KA"},
-    {"ko", "\xED\x95\x9C"},
-    {"kok-Deva", "\xE0\xA4\x95\xE0\xA5\x8B\xE0\xA4\x82"},
-    {"ks-Arab", "\xD9\x83\xD9\xB2"},
-    {"ks-Deva", "\xE0\xA4\x95\xE0\xA5\x89"},
-    {"ku-Latn", "KU"},
-    {"ky-Cyrl", "\xD0\x9A\xD0\x93"},
-    {"lt", "LT"},
-    {"lv", "LV"},
-    {"mai", "\xE0\xA4\xAE\xE0\xA5\x88"},
-    {"mi", "M\xC4\x81"},
-    {"mk", "MK"},
-    {"mn", "\xD0\x9C\xD0\x9E"},
-    {"mni-Beng", "\xE0\xA6\xAE"},
-    {"mni-Mtei", "\xEA\xAF\x83\xEA\xAF\xA4"},
-    {"mr", "\xE0\xA4\xAE"},
-    {"ms", "MS"},
-    {"ms-Arab", "\xD8\xAC"},
-    {"mt", "MT"},
-    {"nb", "NB"},
-    {"ne", "\xE0\xA4\xA8\xE0\xA5\x87"},
-    {"nl", "NL"},
-    {"nl-BE", "NL BE"},
-    {"nl-NL", "NL NL"},
-    {"nn", "NN"},
-    {"nv", "DB"},
-    {"pa", "\xE0\xA8\xAA\xE0\xA9\xB0"},
-    {"pl", "PL"},
-    {"ps", "\xDA\x9A"},
-    {"pt", "PT"},
-    {"pt-BR", "PT BR"},
-    {"pt-PT", "PT PT"},
-    {"rhg", "\xF0\x90\xB4\x8C\xF0\x90\xB4\x97\xF0\x90\xB4\xA5"},
-    {"ro", "RO"},
-    {"ru", "\xD0\xA0\xD0\xA3"},
-    {"sa", "\xE0\xA4\xB8\xE0\xA4\x82"},
-    {"sat-Deva", "\xE0\xA4\xB8\xE0\xA4\xBE"},
-    {"sat-Olck", "\xE1\xB1\xA5"},
-    {"sd", "\xDA\x8C"},
-    {"sd-Deva", "\xE0\xA4\xB8\xE0\xA4\xBF"},
-    {"sk", "SK"},
-    {"sl", "SL"},
-    {"sm", "S\xC4\x81"},
-    {"sq", "SQ"},
-    {"sr-Cyrl", "\xD0\xA1\xD0\xA0"},
-    {"sr-Latn", "SR"},
-    {"sv", "SV"},
-    {"sw", "SW"},
-    {"tg-Cyrl", "\xD0\xA2\xD2\xB6"},
-    {"tg-Latn", "TJ"},
-    {"th", "TH"},
-    {"ti", "\xE1\x89\xB5"},
-    {"tk-Latn", "T\xC3\x9C"},
-    {"tl", "TL"},
-    {"to", "TO"},
-    {"tr", "TR"},
-    {"ug", "\xD8\xA6\xD9\x88\xD9\x8F"},
-    {"uk", "\xD0\xA3\xD0\x9A"},
-    {"ur", "\xD8\xA7\xD9\x8F\xD8\xB1"},
-    {"uz-Arab", "\xD8\xA7\xD9\x88\xD9\x8F\xD8\xB2"},
-    {"uz-Cyrl", "\xD0\x8E\xD0\x97"},
-    {"uz-Latn", "O\xCA\xBBz"},
-    {"vi", "VI"},
-    {"wuu-Hans", "\xE5\x90\xB4"},
-    {"yi", "\xD7\x99\xEF\xAC\x9D"},
-    {"yue-Hans", "\xE7\xB2\xA4"},
-    {"yue-Hant", "\xE5\xBB\xA3"},
-    {"zh-Hans", "\xE6\x99\xAE"},
-    {"zh-Hant", "\xE5\x9C\x8B"},
-    {"zh-Hant-HK", "\xE5\xBB\xA3"},
+constexpr char kText[] =
+    "am" "apw" "ar" "ar-AE" "ar-SA" "ars" "as" "az-Latn" "be" "bg" "bn" "bo" "brx" "ca" "chr" "ckb" "cs" "cy"
+    "da" "de" "de-AT" "de-CH" "de-DE" "doi-Deva" "dv" "dz" "el" "en" "en-AE" "en-AU" "en-CA" "en-GB" "en-HK"
+    "en-ID" "en-IE" "en-IN" "en-JP" "en-MY" "en-NZ" "en-PH" "en-SG" "en-US" "en-ZA" "es" "es-419" "es-CL"
+    "es-CO" "es-ES" "es-MX" "es-US" "et" "fa" "fa-AF" "fi" "fo" "fr" "fr-BE" "fr-CA" "fr-CH" "fr-FR" "ga-IE"
+    "haw" "he-IL" "hi" "hi-Latn" "hr" "hu" "id" "ig" "is" "it" "it-CH" "it-IT" "ja-JP" "kk-Cyrl" "kk-Latn"
+    "ko" "kok-Deva" "ks-Arab" "ks-Deva" "ku-Latn" "ky-Cyrl" "lt" "lv" "mai" "mi" "mk" "mn" "mni-Beng"
+    "mni-Mtei" "mr" "ms" "ms-Arab" "mt" "nb" "ne" "nl" "nl-BE" "nl-NL" "nn" "nv" "pa" "pl" "ps" "pt" "pt-BR"
+    "pt-PT" "rhg" "ro" "ru" "sa" "sat-Deva" "sat-Olck" "sd" "sd-Deva" "sk" "sl" "sm" "sq" "sr-Cyrl" "sr-Latn"
+    "sv" "sw" "tg-Cyrl" "tg-Latn" "th" "ti" "tk-Latn" "tl" "to" "tr" "ug" "uk" "ur" "uz-Arab" "uz-Cyrl"
+    "uz-Latn" "vi" "wuu-Hans" "yi" "yue-Hans" "yue-Hant" "zh-Hans" "zh-Hant" "zh-Hant-HK" "\xE1\x8A\xA0" "NB"
+    "\xD8\xB9" "\xD9\x86" "\xE0\xA6\x85" "AZ" "\xD0\x91\xD0\x95" "\xD0\x91\xD0\x93"
+    "\xE0\xA6\xAC\xE0\xA6\xBE\xE0\xA6\x82" "\xE0\xBD\x96\xE0\xBD\xBC" "\xE0\xA4\xAC" "CA" "\xE1\x8F\xA3"
+    "\xD8\xB3" "CZ" "Cy" "DA" "DE" "DE AT" "DE CH" "DE DE" "\xE0\xA4\xA1\xE0\xA5\x8B" "\xDE\x8B\xDE\xA8"
+    "\xE0\xBD\xA2\xE0\xBE\xAB\xE0\xBD\xBC" "\xCE\xBB" "EN" "EN AE" "EN AU" "EN CA" "EN GB" "EN HK" "EN ID"
+    "EN IE" "EN IN" "EN JP" "EN MY" "EN NZ" "EN PH" "EN SG" "EN US" "EN ZA" "ES" "ES LA" "ES CL" "ES CO"
+    "ES ES" "ES MX" "ES US" "ET" "\xD9\x81" "\xD8\xAF" "FI" "FO" "FR" "FR BE" "FR CA" "FR CH" "FR FR" "GA"
+    "\xCA\xBB\xC5\x8C" "HE" "\xE0\xA4\xB9\xE0\xA4\xBF" "HI" "HR" "HU" "ID" "IG" "IS" "IT" "IT CH" "IT IT"
+    "\xE3\x81\x82" "\xD2\x9A" "KA" "\xED\x95\x9C" "\xE0\xA4\x95\xE0\xA5\x8B\xE0\xA4\x82" "\xD9\x83\xD9\xB2"
+    "\xE0\xA4\x95\xE0\xA5\x89" "KU" "\xD0\x9A\xD0\x93" "LT" "LV" "\xE0\xA4\xAE\xE0\xA5\x88" "M\xC4\x81" "MK"
+    "\xD0\x9C\xD0\x9E" "\xE0\xA6\xAE" "\xEA\xAF\x83\xEA\xAF\xA4" "\xE0\xA4\xAE" "MS" "\xD8\xAC" "MT"
+    "\xE0\xA4\xA8\xE0\xA5\x87" "NL" "NL BE" "NL NL" "NN" "DB" "\xE0\xA8\xAA\xE0\xA9\xB0" "PL" "\xDA\x9A" "PT"
+    "PT BR" "PT PT" "\xF0\x90\xB4\x8C\xF0\x90\xB4\x97\xF0\x90\xB4\xA5" "RO" "\xD0\xA0\xD0\xA3"
+    "\xE0\xA4\xB8\xE0\xA4\x82" "\xE0\xA4\xB8\xE0\xA4\xBE" "\xE1\xB1\xA5" "\xDA\x8C" "\xE0\xA4\xB8\xE0\xA4\xBF"
+    "SK" "SL" "S\xC4\x81" "SQ" "\xD0\xA1\xD0\xA0" "SR" "SV" "SW" "\xD0\xA2\xD2\xB6" "TJ" "TH" "\xE1\x89\xB5"
+    "T\xC3\x9C" "TL" "TO" "TR" "\xD8\xA6\xD9\x88\xD9\x8F" "\xD0\xA3\xD0\x9A" "\xD8\xA7\xD9\x8F\xD8\xB1"
+    "\xD8\xA7\xD9\x88\xD9\x8F\xD8\xB2" "\xD0\x8E\xD0\x97" "O\xCA\xBBz" "VI" "\xE5\x90\xB4"
+    "\xD7\x99\xEF\xAC\x9D" "\xE7\xB2\xA4" "\xE5\xBB\xA3" "\xE6\x99\xAE" "\xE5\x9C\x8B";
+static_assert(sizeof(kText) == 1101 + 1);
+
+constexpr stored::LanguageAbbreviation kRows[] = {
+    {{0, 2}, {581, 3}},  // am
+    {{2, 3}, {584, 2}},  // apw
+    {{5, 2}, {586, 2}},  // ar
+    {{7, 5}, {586, 2}},  // ar-AE
+    {{12, 5}, {586, 2}},  // ar-SA
+    {{17, 3}, {588, 2}},  // ars
+    {{20, 2}, {590, 3}},  // as
+    {{22, 7}, {593, 2}},  // az-Latn
+    {{29, 2}, {595, 4}},  // be
+    {{31, 2}, {599, 4}},  // bg
+    {{33, 2}, {603, 9}},  // bn
+    {{35, 2}, {612, 6}},  // bo
+    {{37, 3}, {618, 3}},  // brx
+    {{40, 2}, {621, 2}},  // ca
+    {{42, 3}, {623, 3}},  // chr
+    {{45, 3}, {626, 2}},  // ckb
+    {{48, 2}, {628, 2}},  // cs
+    {{50, 2}, {630, 2}},  // cy
+    {{52, 2}, {632, 2}},  // da
+    {{54, 2}, {634, 2}},  // de
+    {{56, 5}, {636, 5}},  // de-AT
+    {{61, 5}, {641, 5}},  // de-CH
+    {{66, 5}, {646, 5}},  // de-DE
+    {{71, 8}, {651, 6}},  // doi-Deva
+    {{79, 2}, {657, 4}},  // dv
+    {{81, 2}, {661, 9}},  // dz
+    {{83, 2}, {670, 2}},  // el
+    {{85, 2}, {672, 2}},  // en
+    {{87, 5}, {674, 5}},  // en-AE
+    {{92, 5}, {679, 5}},  // en-AU
+    {{97, 5}, {684, 5}},  // en-CA
+    {{102, 5}, {689, 5}},  // en-GB
+    {{107, 5}, {694, 5}},  // en-HK
+    {{112, 5}, {699, 5}},  // en-ID
+    {{117, 5}, {704, 5}},  // en-IE
+    {{122, 5}, {709, 5}},  // en-IN
+    {{127, 5}, {714, 5}},  // en-JP
+    {{132, 5}, {719, 5}},  // en-MY
+    {{137, 5}, {724, 5}},  // en-NZ
+    {{142, 5}, {729, 5}},  // en-PH
+    {{147, 5}, {734, 5}},  // en-SG
+    {{152, 5}, {739, 5}},  // en-US
+    {{157, 5}, {744, 5}},  // en-ZA
+    {{162, 2}, {749, 2}},  // es
+    {{164, 6}, {751, 5}},  // es-419
+    {{170, 5}, {756, 5}},  // es-CL
+    {{175, 5}, {761, 5}},  // es-CO
+    {{180, 5}, {766, 5}},  // es-ES
+    {{185, 5}, {771, 5}},  // es-MX
+    {{190, 5}, {776, 5}},  // es-US
+    {{195, 2}, {781, 2}},  // et
+    {{197, 2}, {783, 2}},  // fa
+    {{199, 5}, {785, 2}},  // fa-AF
+    {{204, 2}, {787, 2}},  // fi
+    {{206, 2}, {789, 2}},  // fo
+    {{208, 2}, {791, 2}},  // fr
+    {{210, 5}, {793, 5}},  // fr-BE
+    {{215, 5}, {798, 5}},  // fr-CA
+    {{220, 5}, {803, 5}},  // fr-CH
+    {{225, 5}, {808, 5}},  // fr-FR
+    {{230, 5}, {813, 2}},  // ga-IE
+    {{235, 3}, {815, 4}},  // haw
+    {{238, 5}, {819, 2}},  // he-IL
+    {{243, 2}, {821, 6}},  // hi
+    {{245, 7}, {827, 2}},  // hi-Latn
+    {{252, 2}, {829, 2}},  // hr
+    {{254, 2}, {831, 2}},  // hu
+    {{256, 2}, {833, 2}},  // id
+    {{258, 2}, {835, 2}},  // ig
+    {{260, 2}, {837, 2}},  // is
+    {{262, 2}, {839, 2}},  // it
+    {{264, 5}, {841, 5}},  // it-CH
+    {{269, 5}, {846, 5}},  // it-IT
+    {{274, 5}, {851, 3}},  // ja-JP
+    {{279, 7}, {854, 2}},  // kk-Cyrl
+    {{286, 7}, {856, 2}},  // kk-Latn
+    {{293, 2}, {858, 3}},  // ko
+    {{295, 8}, {861, 9}},  // kok-Deva
+    {{303, 7}, {870, 4}},  // ks-Arab
+    {{310, 7}, {874, 6}},  // ks-Deva
+    {{317, 7}, {880, 2}},  // ku-Latn
+    {{324, 7}, {882, 4}},  // ky-Cyrl
+    {{331, 2}, {886, 2}},  // lt
+    {{333, 2}, {888, 2}},  // lv
+    {{335, 3}, {890, 6}},  // mai
+    {{338, 2}, {896, 3}},  // mi
+    {{340, 2}, {899, 2}},  // mk
+    {{342, 2}, {901, 4}},  // mn
+    {{344, 8}, {905, 3}},  // mni-Beng
+    {{352, 8}, {908, 6}},  // mni-Mtei
+    {{360, 2}, {914, 3}},  // mr
+    {{362, 2}, {917, 2}},  // ms
+    {{364, 7}, {919, 2}},  // ms-Arab
+    {{371, 2}, {921, 2}},  // mt
+    {{373, 2}, {584, 2}},  // nb
+    {{375, 2}, {923, 6}},  // ne
+    {{377, 2}, {929, 2}},  // nl
+    {{379, 5}, {931, 5}},  // nl-BE
+    {{384, 5}, {936, 5}},  // nl-NL
+    {{389, 2}, {941, 2}},  // nn
+    {{391, 2}, {943, 2}},  // nv
+    {{393, 2}, {945, 6}},  // pa
+    {{395, 2}, {951, 2}},  // pl
+    {{397, 2}, {953, 2}},  // ps
+    {{399, 2}, {955, 2}},  // pt
+    {{401, 5}, {957, 5}},  // pt-BR
+    {{406, 5}, {962, 5}},  // pt-PT
+    {{411, 3}, {967, 12}},  // rhg
+    {{414, 2}, {979, 2}},  // ro
+    {{416, 2}, {981, 4}},  // ru
+    {{418, 2}, {985, 6}},  // sa
+    {{420, 8}, {991, 6}},  // sat-Deva
+    {{428, 8}, {997, 3}},  // sat-Olck
+    {{436, 2}, {1000, 2}},  // sd
+    {{438, 7}, {1002, 6}},  // sd-Deva
+    {{445, 2}, {1008, 2}},  // sk
+    {{447, 2}, {1010, 2}},  // sl
+    {{449, 2}, {1012, 3}},  // sm
+    {{451, 2}, {1015, 2}},  // sq
+    {{453, 7}, {1017, 4}},  // sr-Cyrl
+    {{460, 7}, {1021, 2}},  // sr-Latn
+    {{467, 2}, {1023, 2}},  // sv
+    {{469, 2}, {1025, 2}},  // sw
+    {{471, 7}, {1027, 4}},  // tg-Cyrl
+    {{478, 7}, {1031, 2}},  // tg-Latn
+    {{485, 2}, {1033, 2}},  // th
+    {{487, 2}, {1035, 3}},  // ti
+    {{489, 7}, {1038, 3}},  // tk-Latn
+    {{496, 2}, {1041, 2}},  // tl
+    {{498, 2}, {1043, 2}},  // to
+    {{500, 2}, {1045, 2}},  // tr
+    {{502, 2}, {1047, 6}},  // ug
+    {{504, 2}, {1053, 4}},  // uk
+    {{506, 2}, {1057, 6}},  // ur
+    {{508, 7}, {1063, 8}},  // uz-Arab
+    {{515, 7}, {1071, 4}},  // uz-Cyrl
+    {{522, 7}, {1075, 4}},  // uz-Latn
+    {{529, 2}, {1079, 2}},  // vi
+    {{531, 8}, {1081, 3}},  // wuu-Hans
+    {{539, 2}, {1084, 5}},  // yi
+    {{541, 8}, {1089, 3}},  // yue-Hans
+    {{549, 8}, {1092, 3}},  // yue-Hant
+    {{557, 7}, {1095, 3}},  // zh-Hans
+    {{564, 7}, {1098, 3}},  // zh-Hant
+    {{571, 10}, {1092, 3}},  // zh-Hant-HK
 };
 static_assert(std::size(kRows) == 145);
-static_assert(keysStrictlyAscend(kRows, &LanguageAbbreviation::language));
+
+constexpr TableRange<LanguageAbbreviation> table() { return {kRows, std::size(kRows), kText}; }
+constexpr auto kLanguageAbbreviationKey = [](const LanguageAbbreviation& row) { return row.language(); };
+static_assert(keysStrictlyAscend(table(), kLanguageAbbreviationKey));
 
 }  // namespace
 
-std::span<const LanguageAbbreviation> languageAbbreviations() { return kRows; }
+TableRange<LanguageAbbreviation> languageAbbreviations() { return table(); }
 
 std::optional<std::string_view> findLanguageAbbreviation(std::string_view language) {
-  if (const auto* row = findRow(kRows, language, &LanguageAbbreviation::language)) return row->abbreviation;
+  if (const auto row = findRow(table(), language, kLanguageAbbreviationKey)) return row->abbreviation();
   return std::nullopt;
 }
 

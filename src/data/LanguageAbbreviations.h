@@ -12,18 +12,31 @@
 #define TONGWELL_DATA_LANGUAGEABBREVIATIONS_H_
 
 #include <optional>
-#include <span>
 #include <string_view>
+
+#include "data/TableText.h"
 
 namespace tongwell::data {
 
+namespace stored {
+
 struct LanguageAbbreviation {
-  std::string_view language;
-  std::string_view abbreviation;  // never empty
+  TextRef language;
+  TextRef abbreviation;
+};
+
+}  // namespace stored
+
+class LanguageAbbreviation : public TableRow<stored::LanguageAbbreviation, const char*> {
+ public:
+  using TableRow::TableRow;
+
+  constexpr std::string_view language() const { return text(row().language); }
+  constexpr std::string_view abbreviation() const { return text(row().abbreviation); }  // never empty
 };
 
 // Every row, in ascending byte order of language.
-std::span<const LanguageAbbreviation> languageAbbreviations();
+TableRange<LanguageAbbreviation> languageAbbreviations();
 
 // Returns the abbreviation of `language`; absent when `language` is not a key.
 std::optional<std::string_view> findLanguageAbbreviation(std::string_view language);

@@ -12,145 +12,172 @@
 namespace tongwell::data {
 namespace {
 
-constexpr LanguageCodeException kRows[] = {
-    {"ace-Latn", "ace"},
-    {"ada-Latn", "ada"},
-    {"ady-Cyrl", "ady"},
-    {"alt-Cyrl", "alt"},
-    {"arn-Latn", "arn"},
-    {"ast-Latn", "ast"},
-    {"av-Cyrl", "av"},
-    {"awa-Deva", "awa"},
-    {"bi-Latn", "bi"},
-    {"ch-Latn", "ch"},
-    {"ckb-Arab", "ckb"},
-    {"cmn", "cmn"},
-    {"cmn-CN", "cmn-CN"},
-    {"cmn-TW", "cmn-TW"},
-    {"co-Latn", "co"},
-    {"cv-Cyrl", "cv"},
-    {"cwd", "cwd"},
-    {"ht-Latn", "ht"},
-    {"ike", "ike"},
-    {"inh-Cyrl", "inh"},
-    {"iu-Cans", "iu"},
-    {"jgo-Latn", "jgo"},
-    {"jv-Latn", "jv"},
-    {"kac-Latn", "kac"},
-    {"kaj-Latn", "kaj"},
-    {"kbd-Cyrl", "kbd"},
-    {"kha-Latn", "kha"},
-    {"kj-Latn", "kj"},
-    {"kkj-Latn", "kkj"},
-    {"kln-Latn", "kln"},
-    {"kmb-Latn", "kmb"},
-    {"ko-Kore", "ko"},
-    {"kpe-Latn", "kpe"},
-    {"krc-Cyrl", "krc"},
-    {"krl-Latn", "krl"},
-    {"kru-Deva", "kru"},
-    {"ks", "ks-Arab"},
-    {"ksh-Latn", "ksh"},
-    {"kum-Cyrl", "kum"},
-    {"kv-Cyrl", "kv"},
-    {"lad-Hebr", "lad"},
-    {"lez-Cyrl", "lez"},
-    {"li-Latn", "li"},
-    {"lkt-Latn", "lkt"},
-    {"loz-Latn", "loz"},
-    {"lua-Latn", "lua"},
-    {"mad-Latn", "mad"},
-    {"mag-Deva", "mag"},
-    {"mai-Deva", "mai"},
-    {"mak-Latn", "mak"},
-    {"mdf-Cyrl", "mdf"},
-    {"men-Latn", "men"},
-    {"mgo-Latn", "mgo"},
-    {"mh-Latn", "mh"},
-    {"mi-Latn", "mi"},
-    {"mic-Latn", "mic"},
-    {"mid-Mand", "mid"},
-    {"min-Latn", "min"},
-    {"mni-Beng", "mni"},
-    {"moh-Latn", "moh"},
-    {"mos-Latn", "mos"},
-    {"mus-Latn", "mus"},
-    {"myv-Cyrl", "myv"},
-    {"na-Latn", "na"},
-    {"nap-Latn", "nap"},
-    {"new-Deva", "new"},
-    {"ng-Latn", "ng"},
-    {"niu-Latn", "niu"},
-    {"nnh-Latn", "nnh"},
-    {"nnp-Wcho", "nnp"},
-    {"no", "no"},
-    {"nor", "no"},
-    {"nqo-Nkoo", "nqo"},
-    {"nr-Latn", "nr"},
-    {"nso-Latn", "nso"},
-    {"nv-Latn", "nv"},
-    {"oc-Latn", "oc"},
-    {"os-Cyrl", "os"},
-    {"osa-Osge", "osa"},
-    {"pag-Latn", "pag"},
-    {"pam-Latn", "pam"},
-    {"pau-Latn", "pau"},
-    {"pqm-Latn", "pqm"},
-    {"sah-Cyrl", "sah"},
-    {"sat-Latn", "sat"},
-    {"sc-Latn", "sc"},
-    {"scn-Latn", "scn"},
-    {"sco-Latn", "sco"},
-    {"sd-Arab", "sd"},
-    {"shi", "shi-Latn"},
-    {"shn-Mymr", "shn"},
-    {"sjd-Cyrl", "sjd"},
-    {"sje-Latn", "sje"},
-    {"sju-Latn", "sju"},
-    {"sm-Latn", "sm"},
-    {"sma-Latn", "sma"},
-    {"smj-Latn", "smj"},
-    {"smn-Latn", "smn"},
-    {"sms-Latn", "sms"},
-    {"srn-Latn", "srn"},
-    {"ss-Latn", "ss"},
-    {"st-Latn", "st"},
-    {"suk-Latn", "suk"},
-    {"swb-Arab", "swb"},
-    {"tem-Latn", "tem"},
-    {"tet-Latn", "tet"},
-    {"tig-Ethi", "tig"},
-    {"tpi-Latn", "tpi"},
-    {"trv-Latn", "trv"},
-    {"ts-Latn", "ts"},
-    {"tt", "tt-Cyrl"},
-    {"tum-Latn", "tum"},
-    {"tvl-Latn", "tvl"},
-    {"ty-Latn", "ty"},
-    {"tyv-Cyrl", "tyv"},
-    {"udm-Cyrl", "udm"},
-    {"ug-Arab", "ug"},
-    {"umb-Latn", "umb"},
-    {"ve-Latn", "ve"},
-    {"wa-Latn", "wa"},
-    {"war-Latn", "war"},
-    {"ybb-Latn", "ybb"},
-    {"zgh-Tfng", "zgh"},
-    {"zh-CN", "zh-Hans-CN"},
-    {"zh-HK", "zh-Hant-HK"},
-    {"zh-MO", "zh-Hant-MO"},
-    {"zh-TW", "zh-Hant-TW"},
-    {"zza-Latn", "zza"},
+constexpr char kText[] =
+    "ace-Latn" "ada-Latn" "ady-Cyrl" "alt-Cyrl" "arn-Latn" "ast-Latn" "av-Cyrl" "awa-Deva" "bi-Latn" "ch-Latn"
+    "ckb-Arab" "cmn" "cmn-CN" "cmn-TW" "co-Latn" "cv-Cyrl" "cwd" "ht-Latn" "ike" "inh-Cyrl" "iu-Cans"
+    "jgo-Latn" "jv-Latn" "kac-Latn" "kaj-Latn" "kbd-Cyrl" "kha-Latn" "kj-Latn" "kkj-Latn" "kln-Latn"
+    "kmb-Latn" "ko-Kore" "kpe-Latn" "krc-Cyrl" "krl-Latn" "kru-Deva" "ks" "ksh-Latn" "kum-Cyrl" "kv-Cyrl"
+    "lad-Hebr" "lez-Cyrl" "li-Latn" "lkt-Latn" "loz-Latn" "lua-Latn" "mad-Latn" "mag-Deva" "mai-Deva"
+    "mak-Latn" "mdf-Cyrl" "men-Latn" "mgo-Latn" "mh-Latn" "mi-Latn" "mic-Latn" "mid-Mand" "min-Latn"
+    "mni-Beng" "moh-Latn" "mos-Latn" "mus-Latn" "myv-Cyrl" "na-Latn" "nap-Latn" "new-Deva" "ng-Latn"
+    "niu-Latn" "nnh-Latn" "nnp-Wcho" "no" "nor" "nqo-Nkoo" "nr-Latn" "nso-Latn" "nv-Latn" "oc-Latn" "os-Cyrl"
+    "osa-Osge" "pag-Latn" "pam-Latn" "pau-Latn" "pqm-Latn" "sah-Cyrl" "sat-Latn" "sc-Latn" "scn-Latn"
+    "sco-Latn" "sd-Arab" "shi" "shn-Mymr" "sjd-Cyrl" "sje-Latn" "sju-Latn" "sm-Latn" "sma-Latn" "smj-Latn"
+    "smn-Latn" "sms-Latn" "srn-Latn" "ss-Latn" "st-Latn" "suk-Latn" "swb-Arab" "tem-Latn" "tet-Latn"
+    "tig-Ethi" "tpi-Latn" "trv-Latn" "ts-Latn" "tt" "tum-Latn" "tvl-Latn" "ty-Latn" "tyv-Cyrl" "udm-Cyrl"
+    "ug-Arab" "umb-Latn" "ve-Latn" "wa-Latn" "war-Latn" "ybb-Latn" "zgh-Tfng" "zh-CN" "zh-HK" "zh-MO" "zh-TW"
+    "zza-Latn" "ace" "ada" "ady" "alt" "arn" "ast" "av" "awa" "bi" "ch" "ckb" "co" "cv" "ht" "inh" "iu" "jgo"
+    "jv" "kac" "kaj" "kbd" "kha" "kj" "kkj" "kln" "kmb" "ko" "kpe" "krc" "krl" "kru" "ks-Arab" "ksh" "kum"
+    "kv" "lad" "lez" "li" "lkt" "loz" "lua" "mad" "mag" "mai" "mak" "mdf" "men" "mgo" "mh" "mi" "mic" "mid"
+    "min" "mni" "moh" "mos" "mus" "myv" "na" "nap" "new" "ng" "niu" "nnh" "nnp" "nqo" "nr" "nso" "nv" "oc"
+    "os" "osa" "pag" "pam" "pau" "pqm" "sah" "sat" "sc" "scn" "sco" "sd" "shi-Latn" "shn" "sjd" "sje" "sju"
+    "sm" "sma" "smj" "smn" "sms" "srn" "ss" "st" "suk" "swb" "tem" "tet" "tig" "tpi" "trv" "ts" "tt-Cyrl"
+    "tum" "tvl" "ty" "tyv" "udm" "ug" "umb" "ve" "wa" "war" "ybb" "zgh" "zh-Hans-CN" "zh-Hant-HK" "zh-Hant-MO"
+    "zh-Hant-TW" "zza";
+static_assert(sizeof(kText) == 1309 + 1);
+
+constexpr stored::LanguageCodeException kRows[] = {
+    {{0, 8}, {935, 3}},  // ace-Latn
+    {{8, 8}, {938, 3}},  // ada-Latn
+    {{16, 8}, {941, 3}},  // ady-Cyrl
+    {{24, 8}, {944, 3}},  // alt-Cyrl
+    {{32, 8}, {947, 3}},  // arn-Latn
+    {{40, 8}, {950, 3}},  // ast-Latn
+    {{48, 7}, {953, 2}},  // av-Cyrl
+    {{55, 8}, {955, 3}},  // awa-Deva
+    {{63, 7}, {958, 2}},  // bi-Latn
+    {{70, 7}, {960, 2}},  // ch-Latn
+    {{77, 8}, {962, 3}},  // ckb-Arab
+    {{85, 3}, {85, 3}},  // cmn
+    {{88, 6}, {88, 6}},  // cmn-CN
+    {{94, 6}, {94, 6}},  // cmn-TW
+    {{100, 7}, {965, 2}},  // co-Latn
+    {{107, 7}, {967, 2}},  // cv-Cyrl
+    {{114, 3}, {114, 3}},  // cwd
+    {{117, 7}, {969, 2}},  // ht-Latn
+    {{124, 3}, {124, 3}},  // ike
+    {{127, 8}, {971, 3}},  // inh-Cyrl
+    {{135, 7}, {974, 2}},  // iu-Cans
+    {{142, 8}, {976, 3}},  // jgo-Latn
+    {{150, 7}, {979, 2}},  // jv-Latn
+    {{157, 8}, {981, 3}},  // kac-Latn
+    {{165, 8}, {984, 3}},  // kaj-Latn
+    {{173, 8}, {987, 3}},  // kbd-Cyrl
+    {{181, 8}, {990, 3}},  // kha-Latn
+    {{189, 7}, {993, 2}},  // kj-Latn
+    {{196, 8}, {995, 3}},  // kkj-Latn
+    {{204, 8}, {998, 3}},  // kln-Latn
+    {{212, 8}, {1001, 3}},  // kmb-Latn
+    {{220, 7}, {1004, 2}},  // ko-Kore
+    {{227, 8}, {1006, 3}},  // kpe-Latn
+    {{235, 8}, {1009, 3}},  // krc-Cyrl
+    {{243, 8}, {1012, 3}},  // krl-Latn
+    {{251, 8}, {1015, 3}},  // kru-Deva
+    {{259, 2}, {1018, 7}},  // ks
+    {{261, 8}, {1025, 3}},  // ksh-Latn
+    {{269, 8}, {1028, 3}},  // kum-Cyrl
+    {{277, 7}, {1031, 2}},  // kv-Cyrl
+    {{284, 8}, {1033, 3}},  // lad-Hebr
+    {{292, 8}, {1036, 3}},  // lez-Cyrl
+    {{300, 7}, {1039, 2}},  // li-Latn
+    {{307, 8}, {1041, 3}},  // lkt-Latn
+    {{315, 8}, {1044, 3}},  // loz-Latn
+    {{323, 8}, {1047, 3}},  // lua-Latn
+    {{331, 8}, {1050, 3}},  // mad-Latn
+    {{339, 8}, {1053, 3}},  // mag-Deva
+    {{347, 8}, {1056, 3}},  // mai-Deva
+    {{355, 8}, {1059, 3}},  // mak-Latn
+    {{363, 8}, {1062, 3}},  // mdf-Cyrl
+    {{371, 8}, {1065, 3}},  // men-Latn
+    {{379, 8}, {1068, 3}},  // mgo-Latn
+    {{387, 7}, {1071, 2}},  // mh-Latn
+    {{394, 7}, {1073, 2}},  // mi-Latn
+    {{401, 8}, {1075, 3}},  // mic-Latn
+    {{409, 8}, {1078, 3}},  // mid-Mand
+    {{417, 8}, {1081, 3}},  // min-Latn
+    {{425, 8}, {1084, 3}},  // mni-Beng
+    {{433, 8}, {1087, 3}},  // moh-Latn
+    {{441, 8}, {1090, 3}},  // mos-Latn
+    {{449, 8}, {1093, 3}},  // mus-Latn
+    {{457, 8}, {1096, 3}},  // myv-Cyrl
+    {{465, 7}, {1099, 2}},  // na-Latn
+    {{472, 8}, {1101, 3}},  // nap-Latn
+    {{480, 8}, {1104, 3}},  // new-Deva
+    {{488, 7}, {1107, 2}},  // ng-Latn
+    {{495, 8}, {1109, 3}},  // niu-Latn
+    {{503, 8}, {1112, 3}},  // nnh-Latn
+    {{511, 8}, {1115, 3}},  // nnp-Wcho
+    {{519, 2}, {519, 2}},  // no
+    {{521, 3}, {519, 2}},  // nor
+    {{524, 8}, {1118, 3}},  // nqo-Nkoo
+    {{532, 7}, {1121, 2}},  // nr-Latn
+    {{539, 8}, {1123, 3}},  // nso-Latn
+    {{547, 7}, {1126, 2}},  // nv-Latn
+    {{554, 7}, {1128, 2}},  // oc-Latn
+    {{561, 7}, {1130, 2}},  // os-Cyrl
+    {{568, 8}, {1132, 3}},  // osa-Osge
+    {{576, 8}, {1135, 3}},  // pag-Latn
+    {{584, 8}, {1138, 3}},  // pam-Latn
+    {{592, 8}, {1141, 3}},  // pau-Latn
+    {{600, 8}, {1144, 3}},  // pqm-Latn
+    {{608, 8}, {1147, 3}},  // sah-Cyrl
+    {{616, 8}, {1150, 3}},  // sat-Latn
+    {{624, 7}, {1153, 2}},  // sc-Latn
+    {{631, 8}, {1155, 3}},  // scn-Latn
+    {{639, 8}, {1158, 3}},  // sco-Latn
+    {{647, 7}, {1161, 2}},  // sd-Arab
+    {{654, 3}, {1163, 8}},  // shi
+    {{657, 8}, {1171, 3}},  // shn-Mymr
+    {{665, 8}, {1174, 3}},  // sjd-Cyrl
+    {{673, 8}, {1177, 3}},  // sje-Latn
+    {{681, 8}, {1180, 3}},  // sju-Latn
+    {{689, 7}, {1183, 2}},  // sm-Latn
+    {{696, 8}, {1185, 3}},  // sma-Latn
+    {{704, 8}, {1188, 3}},  // smj-Latn
+    {{712, 8}, {1191, 3}},  // smn-Latn
+    {{720, 8}, {1194, 3}},  // sms-Latn
+    {{728, 8}, {1197, 3}},  // srn-Latn
+    {{736, 7}, {1200, 2}},  // ss-Latn
+    {{743, 7}, {1202, 2}},  // st-Latn
+    {{750, 8}, {1204, 3}},  // suk-Latn
+    {{758, 8}, {1207, 3}},  // swb-Arab
+    {{766, 8}, {1210, 3}},  // tem-Latn
+    {{774, 8}, {1213, 3}},  // tet-Latn
+    {{782, 8}, {1216, 3}},  // tig-Ethi
+    {{790, 8}, {1219, 3}},  // tpi-Latn
+    {{798, 8}, {1222, 3}},  // trv-Latn
+    {{806, 7}, {1225, 2}},  // ts-Latn
+    {{813, 2}, {1227, 7}},  // tt
+    {{815, 8}, {1234, 3}},  // tum-Latn
+    {{823, 8}, {1237, 3}},  // tvl-Latn
+    {{831, 7}, {1240, 2}},  // ty-Latn
+    {{838, 8}, {1242, 3}},  // tyv-Cyrl
+    {{846, 8}, {1245, 3}},  // udm-Cyrl
+    {{854, 7}, {1248, 2}},  // ug-Arab
+    {{861, 8}, {1250, 3}},  // umb-Latn
+    {{869, 7}, {1253, 2}},  // ve-Latn
+    {{876, 7}, {1255, 2}},  // wa-Latn
+    {{883, 8}, {1257, 3}},  // war-Latn
+    {{891, 8}, {1260, 3}},  // ybb-Latn
+    {{899, 8}, {1263, 3}},  // zgh-Tfng
+    {{907, 5}, {1266, 10}},  // zh-CN
+    {{912, 5}, {1276, 10}},  // zh-HK
+    {{917, 5}, {1286, 10}},  // zh-MO
+    {{922, 5}, {1296, 10}},  // zh-TW
+    {{927, 8}, {1306, 3}},  // zza-Latn
 };
 static_assert(std::size(kRows) == 128);
-static_assert(keysStrictlyAscend(kRows, &LanguageCodeException::identifier));
+
+constexpr TableRange<LanguageCodeException> table() { return {kRows, std::size(kRows), kText}; }
+constexpr auto kLanguageCodeExceptionKey = [](const LanguageCodeException& row) { return row.identifier(); };
+static_assert(keysStrictlyAscend(table(), kLanguageCodeExceptionKey));
 
 }  // namespace
 
-std::span<const LanguageCodeException> languageCodeExceptions() { return kRows; }
+TableRange<LanguageCodeException> languageCodeExceptions() { return table(); }
 
 std::optional<std::string_view> findLanguageCodeException(std::string_view identifier) {
-  if (const auto* row = findRow(kRows, identifier, &LanguageCodeException::identifier)) return row->normalized;
+  if (const auto row = findRow(table(), identifier, kLanguageCodeExceptionKey)) return row->normalized();
   return std::nullopt;
 }
 

@@ -13,18 +13,31 @@
 #define TONGWELL_DATA_LANGUAGECODEEXCEPTIONS_H_
 
 #include <optional>
-#include <span>
 #include <string_view>
+
+#include "data/TableText.h"
 
 namespace tongwell::data {
 
+namespace stored {
+
 struct LanguageCodeException {
-  std::string_view identifier;
-  std::string_view normalized;
+  TextRef identifier;
+  TextRef normalized;
+};
+
+}  // namespace stored
+
+class LanguageCodeException : public TableRow<stored::LanguageCodeException, const char*> {
+ public:
+  using TableRow::TableRow;
+
+  constexpr std::string_view identifier() const { return text(row().identifier); }
+  constexpr std::string_view normalized() const { return text(row().normalized); }
 };
 
 // Every row, in ascending byte order of identifier.
-std::span<const LanguageCodeException> languageCodeExceptions();
+TableRange<LanguageCodeException> languageCodeExceptions();
 
 // Returns the identifier that normalization yields for `identifier`; absent
 // when `identifier` is not a key.

@@ -13,18 +13,31 @@
 #define TONGWELL_DATA_LANGUAGEEXEMPLARS_H_
 
 #include <optional>
-#include <span>
 #include <string_view>
+
+#include "data/TableText.h"
 
 namespace tongwell::data {
 
+namespace stored {
+
 struct LanguageExemplar {
-  std::string_view language;
-  std::string_view exemplar;  // never empty
+  TextRef language;
+  TextRef exemplar;
+};
+
+}  // namespace stored
+
+class LanguageExemplar : public TableRow<stored::LanguageExemplar, const char*> {
+ public:
+  using TableRow::TableRow;
+
+  constexpr std::string_view language() const { return text(row().language); }
+  constexpr std::string_view exemplar() const { return text(row().exemplar); }  // never empty
 };
 
 // Every row, in ascending byte order of language.
-std::span<const LanguageExemplar> languageExemplars();
+TableRange<LanguageExemplar> languageExemplars();
 
 // Returns the exemplar of `language`; absent when `language` is not a key.
 std::optional<std::string_view> findLanguageExemplar(std::string_view language);

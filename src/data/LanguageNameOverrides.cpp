@@ -12,690 +12,952 @@
 namespace tongwell::data {
 namespace {
 
-constexpr LanguageNameOverride kNames[] = {
-    {"ab", "\xD0\xB0\xD2\xA7\xD1\x81\xD1\x88\xD3\x99\xD0\xB0"},
-    {"ace", "Basa Ac\xC3\xA8h"},
-    {"ada", "Dangme"},
-    {"ady", "\xD0\x90\xD0\xB4\xD1\x8B\xD0\xB3" "a\xD0\xB1\xD0\xB7\xD1\x8D"},
-    {"ain", "\xE3\x82\xA2\xE3\x82\xA4\xE3\x83\x8C\xE3\x82\xA4\xE3\x82\xBF\xE3\x87\xB0"},
-    {"ale", "Unangam Tunuu"},
-    {"alt", "\xD0\x90\xD0\xBB\xD1\x82\xD0\xB0\xD0\xB9 \xD1\x82\xD0\xB8\xD0\xBB\xD0\xB8"},
-    {"an", "aragon\xC3\xA9s"},
-    {"anp", "\xE0\xA4\x85\xE0\xA4\x82\xE0\xA4\x97\xE0\xA4\xBF\xE0\xA4\x95\xE0\xA4\xBE"},
-    {"arp", "Hin\xC3\xB3no\xCA\xBC" "eit\xC3\xAD\xC3\xADt"},
-    {"atj", "Atikamekw Nehiromowin"},
-    {"av", "\xD0\x90\xD0\xB2\xD0\xB0\xD1\x80 \xD0\xBC\xD0\xB0\xD1\x86\xD3\x8F"},
-    {"awa", "\xE0\xA4\x85\xE0\xA4\xB5\xE0\xA4\xA7\xE0\xA5\x80"},
-    {"az", "Az\xC9\x99rbaycanca"},
-    {"az-Cyrl", "\xD0\x90\xD0\xB7\xD3\x99\xD1\x80\xD0\xB1\xD0\xB0\xD1\x98\xD2\xB9\xD0\xB0\xD0\xBD"},
-    {"bla", "\xE1\x93\xB1\xE1\x96\xBD\xE1\x90\xA7\xE1\x96\xBF"},
-    {"byn-Ethi", "\xE1\x89\xA5\xE1\x88\x8A\xE1\x8A\x93"},
-    {"cay", "Gayogo\xCC\xB1h\xC3\xB3\xEA\x9E\x89n\xC7\xAB\xCA\xBC"},
-    {"ch", "Chamoru"},
-    {"chp", "\xE1\x91\x8C\xE1\x93\x80 \xE1\x93\xB1\xE1\x92\xBC\xE1\x95\x84\xE1\x93\x80 \xE1\x94\xAD\xE1\x95\xA0\xE1\x90\x81"},
-    {"chy", "Ts\xC4\x97h\xC3\xA9sen\xC4\x97stsest\xC8\xAFtse"},
-    {"clc", "T\xC5\x9Dinlhqut\xE2\x80\x99in"},
-    {"ar", "\xD8\xA7\xD9\x84\xD8\xB5\xD9\x8A\xD9\x86\xD9\x8A\xD8\xA9 (\xD8\xA7\xD9\x84\xD9\x85\xD8\xA7\xD9\x86\xD8\xAF\xD8\xB1\xD9\x8A\xD9\x86\xD9\x8A\xD8\xA9)"},
-    {"ca", "Xin\xC3\xA8s (mandar\xC3\xAD)"},
-    {"cs", "\xC4\x8C\xC3\xADn\xC5\xA1tina (mandar\xC3\xADn\xC5\xA1tina)"},
-    {"da", "Kinesisk (mandarin)"},
-    {"de", "Chinesisch (Mandarin)"},
-    {"el", "\xCE\x9A\xCE\xB9\xCE\xBD\xCE\xB5\xCE\xB6\xCE\xB9\xCE\xBA\xCE\xAC (\xCE\x9C\xCE\xB1\xCE\xBD\xCE\xB4\xCE\xB1\xCF\x81\xCE\xB9\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC)"},
-    {"en", "Chinese (Mandarin)"},
-    {"es", "Chino (mandar\xC3\xADn)"},
-    {"fi", "Kiina (mandariinikiina)"},
-    {"fr", "Chinois (mandarin)"},
-    {"he", "\xD7\xA1\xD7\x99\xD7\xA0\xD7\x99\xD7\xAA (\xD7\x9E\xD7\xA0\xD7\x93\xD7\xA8\xD7\x99\xD7\xA0\xD7\x99\xD7\xAA)"},
-    {"hi", "\xE0\xA4\x9A\xE0\xA5\x80\xE0\xA4\xA8\xE0\xA5\x80 (\xE0\xA4\xAE\xE0\xA4\x82\xE0\xA4\xA6\xE0\xA4\xBE\xE0\xA4\xB0\xE0\xA4\xBF\xE0\xA4\xA8)"},
-    {"hr", "Kineski (mandarinski)"},
-    {"hu", "K\xC3\xADnai (mandarin)"},
-    {"id", "Tionghoa (Mandarin)"},
-    {"it", "Cinese (Mandarino)"},
-    {"ja", "\xE4\xB8\xAD\xE5\x9B\xBD\xE8\xAA\x9E\xEF\xBC\x88\xE5\x8C\x97\xE4\xBA\xAC\xE8\xAA\x9E\xEF\xBC\x89"},
-    {"ko", "\xEC\xA4\x91\xEA\xB5\xAD\xEC\x96\xB4(\xEB\xB6\x81\xEA\xB2\xBD\xEC\x96\xB4)"},
-    {"ms", "Cina (Mandarin)"},
-    {"nb", "Kinesisk (mandarin)"},
-    {"nl", "Chinees (Mandarijn)"},
-    {"pl", "Chi\xC5\x84ski (mandary\xC5\x84ski)"},
-    {"pt-BR", "Chin\xC3\xAAs (Mandarim)"},
-    {"pt-PT", "Chin\xC3\xAAs (mandarim)"},
-    {"ru", "\xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9 (\xD0\xBF\xD1\x83\xD1\x82\xD1\x83\xD0\xBD\xD1\x85\xD1\x83\xD0\xB0)"},
-    {"sk", "\xC4\x8C\xC3\xADn\xC5\xA1tina (mandar\xC3\xADn\xC4\x8Dina)"},
-    {"sv", "Kinesiska (mandarin)"},
-    {"th", "\xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99 (\xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99\xE0\xB8\x81\xE0\xB8\xA5\xE0\xB8\xB2\xE0\xB8\x87)"},
-    {"tr", "\xC3\x87ince (Mandarin)"},
-    {"uk", "\xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0 (\xD0\xBC\xD0\xB0\xD0\xBD\xD0\xB4\xD0\xB0\xD1\x80\xD0\xB8\xD0\xBD\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0)"},
-    {"vi", "Ti\xE1\xBA\xBFng Trung (Ti\xE1\xBA\xBFng Hoa ph\xE1\xBB\x95 th\xC3\xB4ng)"},
-    {"yue-Hans", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE6\x99\xAE\xE9\x80\x9A\xE8\xAF\x9D\xEF\xBC\x89"},
-    {"yue-Hant", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x9C\x8B\xE8\xAA\x9E\xEF\xBC\x89"},
-    {"zh-Hans", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE6\x99\xAE\xE9\x80\x9A\xE8\xAF\x9D\xEF\xBC\x89"},
-    {"zh-Hans-MY", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x8D\x8E\xE8\xAF\xAD\xEF\xBC\x89"},
-    {"zh-Hans-SG", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x8D\x8E\xE8\xAF\xAD\xEF\xBC\x89"},
-    {"zh-Hant", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x9C\x8B\xE8\xAA\x9E\xEF\xBC\x89"},
-    {"zh-Hant-MY", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE8\x8F\xAF\xE8\xAA\x9E\xEF\xBC\x89"},
-    {"zh-Hant-SG", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE8\x8F\xAF\xE8\xAA\x9E\xEF\xBC\x89"},
-    {"ar", "\xD8\xA7\xD9\x84\xD8\xB5\xD9\x8A\xD9\x86\xD9\x8A\xD8\xA9 (\xD8\xA7\xD9\x84\xD9\x85\xD8\xA7\xD9\x86\xD8\xAF\xD8\xB1\xD9\x8A\xD9\x86\xD9\x8A\xD8\xA9 - \xD8\xA8\xD8\xB1 \xD8\xA7\xD9\x84\xD8\xB5\xD9\x8A\xD9\x86 \xD8\xA7\xD9\x84\xD8\xB1\xD8\xA6\xD9\x8A\xD8\xB3\xD9\x8A)"},
-    {"ca", "Xin\xC3\xA8s (mandar\xC3\xAD - Xina continental)"},
-    {"cs", "\xC4\x8C\xC3\xADn\xC5\xA1tina (mandar\xC3\xADn\xC5\xA1tina \xE2\x80\x93 kontinent\xC3\xA1ln\xC3\xAD \xC4\x8C\xC3\xADna)"},
-    {"da", "Kinesisk (mandarin - Kina, fastlandet)"},
-    {"de", "Chinesisch (Mandarin - China, Festland)"},
-    {"el", "\xCE\x9A\xCE\xB9\xCE\xBD\xCE\xB5\xCE\xB6\xCE\xB9\xCE\xBA\xCE\xAC (\xCE\x9C\xCE\xB1\xCE\xBD\xCE\xB4\xCE\xB1\xCF\x81\xCE\xB9\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC-\xCE\x9A\xCE\xAF\xCE\xBD\xCE\xB1 \xCE\xB7\xCF\x80\xCE\xB5\xCE\xB9\xCF\x81.)"},
-    {"en", "Chinese (Mandarin - China mainland)"},
-    {"es", "Chino (mandar\xC3\xADn - China continental)"},
-    {"fi", "Kiina (mandariinikiina - Manner-Kiina)"},
-    {"fr", "Chinois (mandarin - Chine continentale)"},
-    {"he", "\xD7\xA1\xD7\x99\xD7\xA0\xD7\x99\xD7\xAA (\xD7\x9E\xD7\xA0\xD7\x93\xD7\xA8\xD7\x99\xD7\xA0\xD7\x99\xD7\xAA - \xD7\xA1\xD7\x99\xD7\x9F \xD7\x94\xD7\x99\xD7\x91\xD7\xA9\xD7\xAA\xD7\x99\xD7\xAA)"},
-    {"hi", "\xE0\xA4\x9A\xE0\xA5\x80\xE0\xA4\xA8\xE0\xA5\x80 (\xE0\xA4\xAE\xE0\xA4\x82\xE0\xA4\xA6\xE0\xA4\xBE\xE0\xA4\xB0\xE0\xA4\xBF\xE0\xA4\xA8 - \xE0\xA4\x9A\xE0\xA5\x80\xE0\xA4\xA8 \xE0\xA4\xAE\xE0\xA5\x81\xE0\xA4\x96\xE0\xA5\x8D\xE0\xA4\xAF\xE0\xA4\xAD\xE0\xA5\x82\xE0\xA4\xAE\xE0\xA4\xBF)"},
-    {"hr", "Kineski (mandarinski \xE2\x80\x93 kontinentalna Kina)"},
-    {"hu", "K\xC3\xADnai (mandarin \xE2\x80\x93 kontinent\xC3\xA1lis K\xC3\xADna)"},
-    {"id", "Tionghoa (Mandarin - Tiongkok daratan)"},
-    {"it", "Cinese (Mandarino - Cina continentale)"},
-    {"ja", "\xE4\xB8\xAD\xE5\x9B\xBD\xE8\xAA\x9E\xEF\xBC\x88\xE5\x8C\x97\xE4\xBA\xAC\xE8\xAA\x9E - \xE4\xB8\xAD\xE5\x9B\xBD\xE6\x9C\xAC\xE5\x9C\x9F\xEF\xBC\x89"},
-    {"ko", "\xEC\xA4\x91\xEA\xB5\xAD\xEC\x96\xB4(\xEB\xB6\x81\xEA\xB2\xBD\xEC\x96\xB4-\xEC\xA4\x91\xEA\xB5\xAD \xEB\xB3\xB8\xED\x86\xA0)"},
-    {"ms", "Cina (Mandarin - China, Tanah Besar)"},
-    {"nb", "Kinesisk (mandarin \xE2\x80\x93\xC2\xA0Kina, fastlandet)"},
-    {"nl", "Chinees (Mandarijn - Vasteland China)"},
-    {"pl", "Chi\xC5\x84ski (mandary\xC5\x84ski\xC2\xA0\xE2\x80\x93 Chiny kontynentalne)"},
-    {"pt-BR", "Chin\xC3\xAAs (Mandarim - China continental)"},
-    {"pt-PT", "Chin\xC3\xAAs (mandarim - China continental)"},
-    {"ru", "\xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9 (\xD0\xBF\xD1\x83\xD1\x82\xD1\x83\xD0\xBD\xD1\x85\xD1\x83\xD0\xB0\xC2\xA0\xE2\x80\x93 \xD0\xBC\xD0\xB0\xD1\x82\xD0\xB5\xD1\x80\xD0\xB8\xD0\xBA\xD0\xBE\xD0\xB2\xD1\x8B\xD0\xB9 \xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9)"},
-    {"sk", "\xC4\x8C\xC3\xADn\xC5\xA1tina (mandar\xC3\xADn\xC4\x8Dina \xE2\x80\x93 kontinent\xC3\xA1lna \xC4\x8C\xC3\xADna)"},
-    {"sv", "Kinesiska (mandarin \xE2\x80\x93 fastlandskina)"},
-    {"th", "\xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99 (\xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99\xE0\xB8\x81\xE0\xB8\xA5\xE0\xB8\xB2\xE0\xB8\x87 - \xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99\xE0\xB9\x81\xE0\xB8\x9C\xE0\xB9\x88\xE0\xB8\x99\xE0\xB8\x94\xE0\xB8\xB4\xE0\xB8\x99\xE0\xB9\x83\xE0\xB8\xAB\xE0\xB8\x8D\xE0\xB9\x88)"},
-    {"tr", "\xC3\x87ince (Mandarin - \xC3\x87in ana karas\xC4\xB1)"},
-    {"uk", "\xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0 (\xD0\xBC\xD0\xB0\xD0\xBD\xD0\xB4\xD0\xB0\xD1\x80\xD0\xB8\xD0\xBD\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0 - \xD0\xBC\xD0\xB0\xD1\x82\xD0\xB5\xD1\x80\xD0\xB8\xD0\xBA\xD0\xBE\xD0\xB2\xD0\xB0)"},
-    {"vi", "Ti\xE1\xBA\xBFng Trung (Ti\xE1\xBA\xBFng Hoa ph\xE1\xBB\x95 th\xC3\xB4ng - Trung Qu\xE1\xBB\x91" "c \xC4\x91\xE1\xBA\xA1i l\xE1\xBB\xA5" "c)"},
-    {"yue-Hans", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE6\x99\xAE\xE9\x80\x9A\xE8\xAF\x9D - \xE4\xB8\xAD\xE5\x9B\xBD\xE5\xA4\xA7\xE9\x99\x86\xEF\xBC\x89"},
-    {"yue-Hant", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x9C\x8B\xE8\xAA\x9E - \xE4\xB8\xAD\xE5\x9C\x8B\xE5\xA4\xA7\xE9\x99\xB8\xEF\xBC\x89"},
-    {"zh-Hans", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE6\x99\xAE\xE9\x80\x9A\xE8\xAF\x9D - \xE4\xB8\xAD\xE5\x9B\xBD\xE5\xA4\xA7\xE9\x99\x86\xEF\xBC\x89"},
-    {"zh-Hans-MY", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x8D\x8E\xE8\xAF\xAD - \xE4\xB8\xAD\xE5\x9B\xBD\xE5\xA4\xA7\xE9\x99\x86\xEF\xBC\x89"},
-    {"zh-Hans-SG", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x8D\x8E\xE8\xAF\xAD - \xE4\xB8\xAD\xE5\x9B\xBD\xE5\xA4\xA7\xE9\x99\x86\xEF\xBC\x89"},
-    {"zh-Hant", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x9C\x8B\xE8\xAA\x9E - \xE4\xB8\xAD\xE5\x9C\x8B\xE5\xA4\xA7\xE9\x99\xB8\xEF\xBC\x89"},
-    {"zh-Hant-MY", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE8\x8F\xAF\xE8\xAA\x9E - \xE4\xB8\xAD\xE5\x9C\x8B\xE5\xA4\xA7\xE9\x99\xB8\xEF\xBC\x89"},
-    {"zh-Hant-SG", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE8\x8F\xAF\xE8\xAA\x9E - \xE4\xB8\xAD\xE5\x9C\x8B\xE5\xA4\xA7\xE9\x99\xB8\xEF\xBC\x89"},
-    {"ar", "\xD8\xA7\xD9\x84\xD8\xB5\xD9\x8A\xD9\x86\xD9\x8A\xD8\xA9 (\xD9\x85\xD8\xA7\xD9\x86\xD8\xAF\xD8\xA7\xD8\xB1\xD9\x8A\xD9\x86 - \xD8\xAA\xD8\xA7\xD9\x8A\xD9\x88\xD8\xA7\xD9\x86)"},
-    {"ca", "Xin\xC3\xA8s (mandar\xC3\xAD - Taiwan)"},
-    {"cs", "\xC4\x8C\xC3\xADn\xC5\xA1tina (mandar\xC3\xADn\xC5\xA1tina - Tchaj-wan)"},
-    {"da", "Kinesisk (mandarin - Taiwan)"},
-    {"de", "Chinesisch (Mandarin - Taiwan)"},
-    {"el", "\xCE\x9A\xCE\xB9\xCE\xBD\xCE\xB5\xCE\xB6\xCE\xB9\xCE\xBA\xCE\xAC (\xCE\x9C\xCE\xB1\xCE\xBD\xCE\xB4\xCE\xB1\xCF\x81\xCE\xB9\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC - \xCE\xA4\xCE\xB1\xCF\x8A\xCE\xB2\xCE\xAC\xCE\xBD)"},
-    {"en", "Chinese (Mandarin - Taiwan)"},
-    {"es", "Chino (mandar\xC3\xADn - Taiw\xC3\xA1n)"},
-    {"fi", "Kiina (mandariinitaiwan)"},
-    {"fr", "Chinois (mandarin - Ta\xC3\xAFwan)"},
-    {"he", "\xD7\xA1\xD7\x99\xD7\xA0\xD7\x99\xD7\xAA (\xD7\x9E\xD7\xA0\xD7\x93\xD7\xA8\xD7\x99\xD7\xA0\xD7\x99\xD7\xAA - \xD7\x98\xD7\x99\xD7\x99\xD7\x95\xD7\x95\xD7\x90\xD7\x9F)"},
-    {"hi", "\xE0\xA4\x9A\xE0\xA5\x80\xE0\xA4\xA8\xE0\xA5\x80 (\xE0\xA4\xAE\xE0\xA4\x82\xE0\xA4\xA6\xE0\xA4\xBE\xE0\xA4\xB0\xE0\xA4\xBF\xE0\xA4\xA8 - \xE0\xA4\xA4\xE0\xA4\xBE\xE0\xA4\x87\xE0\xA4\xB5\xE0\xA4\xBE\xE0\xA4\xA8)"},
-    {"hr", "Kineski (mandarinski \xE2\x80\x93 Tajvan)"},
-    {"hu", "K\xC3\xADnai (mandarin \xE2\x80\x93 Tajvan)"},
-    {"id", "Tionghoa (Mandarin - Taiwan)"},
-    {"it", "Cinese (Mandarino - Taiwan)"},
-    {"ja", "\xE4\xB8\xAD\xE5\x9B\xBD\xE8\xAA\x9E\xEF\xBC\x88\xE5\x8C\x97\xE4\xBA\xAC\xE8\xAA\x9E - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\x89"},
-    {"ko", "\xEC\xA4\x91\xEA\xB5\xAD\xEC\x96\xB4(\xEB\xB6\x81\xEA\xB2\xBD\xEC\x96\xB4-\xEB\x8C\x80\xEB\xA7\x8C)"},
-    {"ms", "Cina (Mandarin - Taiwan)"},
-    {"nb", "Kinesisk (mandarin \xE2\x80\x93\xC2\xA0Taiwan)"},
-    {"nl", "Chinees (Mandarijn - Taiwan)"},
-    {"pl", "Chi\xC5\x84ski (mandary\xC5\x84ski\xC2\xA0\xE2\x80\x93 Tajwan)"},
-    {"pt-BR", "Chin\xC3\xAAs (Mandarim - Taiwan)"},
-    {"pt-PT", "Chin\xC3\xAAs (mandarim - Taiwan)"},
-    {"ru", "\xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9 (\xD0\xBF\xD1\x83\xD1\x82\xD1\x83\xD0\xBD\xD1\x85\xD1\x83\xD0\xB0\xC2\xA0\xE2\x80\x93 \xD0\xA2\xD0\xB0\xD0\xB9\xD0\xB2\xD0\xB0\xD0\xBD\xD1\x8C)"},
-    {"sk", "\xC4\x8C\xC3\xADn\xC5\xA1tina (mandar\xC3\xADn\xC4\x8Dina \xE2\x80\x93 Taiwan)"},
-    {"sv", "Kinesiska (mandarin \xE2\x80\x93 Taiwan)"},
-    {"th", "\xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99 (\xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99\xE0\xB8\x81\xE0\xB8\xA5\xE0\xB8\xB2\xE0\xB8\x87 - \xE0\xB9\x84\xE0\xB8\x95\xE0\xB9\x89\xE0\xB8\xAB\xE0\xB8\xA7\xE0\xB8\xB1\xE0\xB8\x99)"},
-    {"tr", "\xC3\x87ince (Mandarin - Tayvan)"},
-    {"uk", "\xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0 (\xD0\xBC\xD0\xB0\xD0\xBD\xD0\xB4\xD0\xB0\xD1\x80\xD0\xB8\xD0\xBD\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0 - \xD0\xA2\xD0\xB0\xD0\xB9\xD0\xB2\xD0\xB0\xD0\xBD\xD1\x8C)"},
-    {"vi", "Ti\xE1\xBA\xBFng Trung (Ti\xE1\xBA\xBFng Hoa ph\xE1\xBB\x95 th\xC3\xB4ng - \xC4\x90\xC3\xA0i Loan)"},
-    {"yue-Hans", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE6\x99\xAE\xE9\x80\x9A\xE8\xAF\x9D - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\x89"},
-    {"yue-Hant", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x9C\x8B\xE8\xAA\x9E - \xE5\x8F\xB0\xE7\x81\xA3\xEF\xBC\x89"},
-    {"zh-Hans", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE6\x99\xAE\xE9\x80\x9A\xE8\xAF\x9D - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\x89"},
-    {"zh-Hans-MY", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x8D\x8E\xE8\xAF\xAD - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\x89"},
-    {"zh-Hans-SG", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x8D\x8E\xE8\xAF\xAD - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\x89"},
-    {"zh-Hant", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x9C\x8B\xE8\xAA\x9E - \xE5\x8F\xB0\xE7\x81\xA3\xEF\xBC\x89"},
-    {"zh-Hant-MY", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE8\x8F\xAF\xE8\xAA\x9E - \xE5\x8F\xB0\xE7\x81\xA3\xEF\xBC\x89"},
-    {"zh-Hant-SG", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE8\x8F\xAF\xE8\xAA\x9E - \xE5\x8F\xB0\xE7\x81\xA3\xEF\xBC\x89"},
-    {"co", "Corsu"},
-    {"crj", "\xE1\x90\x84\xE1\x93\x85 \xE1\x90\x8A\xE1\x94\xA8\xE1\x92\xA8\xE1\x93\x90"},
-    {"crk", "\xE1\x93\x80\xE1\x90\xA6\xE1\x90\x83\xE1\x94\xAD\xE1\x90\x8D\xE1\x90\x8F\xE1\x90\xA3"},
-    {"crl", "\xE1\x90\x84\xE1\x94\xA8\xE1\x94\xAB \xE1\x90\x8A\xE1\x94\xA8\xE1\x92\xA8\xE1\x93\x90"},
-    {"crm", "\xE1\x90\x83\xE1\x93\x95\xE1\x93\x96\xE1\x92\xA7\xE1\x90\x8E\xE1\x93\x90"},
-    {"crr", "Pamlico"},
-    {"csw", "\xE1\x93\x80\xE1\x90\xA6\xE1\x90\x83\xE1\x93\x87\xE1\x90\x8D\xE1\x90\x8F\xE1\x90\xA3"},
-    {"cwd", "\xE1\x93\x80\xE1\x90\xA6\xE1\x90\x83\xE1\x96\xAC\xE1\x90\x8D\xE1\x90\x8F\xE1\x90\xA3"},
-    {"dak", "Dakh\xC3\xB3tiyapi"},
-    {"fat", "Mfantse"},
-    {"frc", "Fran\xC3\xA7" "ais cadien"},
-    {"hai", "X\xCC\xB1" "aat K\xC3\xADl"},
-    {"hax", "X\xCC\xB1" "aat K\xC3\xADl"},
-    {"hdn", "X\xCC\xB1" "aat K\xC3\xADl"},
-    {"hi-Latn", "Hindi"},
-    {"hmn-Hmng", "\xF0\x96\xAC\x8C\xF0\x96\xAC\xA3\xF0\x96\xAC\xB5"},
-    {"ht", "Krey\xC3\xB2l Ayisyen"},
-    {"hur", "Hul\xCC\x93q\xCC\x93um\xC3\xADn\xCC\x93um\xCC\x93"},
-    {"id", "Bahasa Indonesia"},
-    {"ikt", "\xE1\x90\x83\xE1\x93\x84\xE1\x90\x83\xE1\x93\x90\xE1\x93\x87\xE1\x96\x85\xE1\x91\x90\xE1\x93\x90"},
-    {"jv", "Basa Jawa"},
-    {"kac", "Jingpho"},
-    {"kbd", "\xD0\x90\xD0\xB4\xD1\x8B\xD0\xB3\xD1\x8D\xD0\xB1\xD0\xB7\xD1\x8D"},
-    {"khq", "Koyra Chiini"},
-    {"kj", "Oshikwanyama"},
-    {"kkj", "MKako"},
-    {"kpe", "Kp\xC9\x9Bl\xC9\x9Bwoo"},
-    {"krc", "\xD0\x9A\xD1\x8A\xD0\xB0\xD1\x80\xD0\xB0\xD1\x87\xD0\xB0\xD0\xB9-\xD0\x9C\xD0\xB0\xD0\xBB\xD0\xBA\xD1\x8A\xD0\xB0\xD1\x80"},
-    {"krl", "karjala"},
-    {"kru", "\xE0\xA4\x95\xE0\xA5\x81\xE0\xA4\xA1\xE0\xA4\xBC\xE0\xA5\x81\xE0\xA4\x96\xE0\xA4\xBC"},
-    {"ks-Arab", "\xDA\xA9\xD9\xB2\xD8\xB4\xD9\x8F\xD8\xB1"},
-    {"ks-Deva", "\xE0\xA4\x95\xE0\xA5\x89\xE0\xA4\xB6\xE0\xA5\x81\xE0\xA4\xB0"},
-    {"kum", "\xD0\xBA\xD1\x8A\xD1\x83\xD0\xBC\xD1\x83\xD0\xBA\xD1\x8A \xD1\x82\xD0\xB8\xD0\xBB"},
-    {"kv", "\xD0\x9A\xD0\xBE\xD0\xBC\xD0\xB8 \xD0\xBA\xD1\x8B\xD0\xB2"},
-    {"kwk", "Kwak\xCC\x93wala"},
-    {"la", "Latina"},
-    {"lez", "\xD0\x9B\xD0\xB5\xD0\xB7\xD0\xB3\xD0\xB8"},
-    {"li", "L\xC3\xA8mb\xC3\xB6rgs"},
-    {"lil", "St\xCC\x93\xC3\xA1t\xCC\x93imcets"},
-    {"lou", "Kr\xC3\xA9yol La Lwizy\xC3\xA0n"},
-    {"loz", "siLozi"},
-    {"lsm", "Olusaamia"},
-    {"lu", "Kiluba"},
-    {"lua", "Tshiluba"},
-    {"lun", "Chilunda"},
-    {"lus", "Mizo \xE1\xB9\xAD" "awng"},
-    {"mad", "Basa Mathura"},
-    {"mag", "\xE0\xA4\xAE\xE0\xA4\x97\xE0\xA4\xB9\xE0\xA5\x80"},
-    {"mak", "Basa Mangkasara'"},
-    {"mas", "\xC9\x94l-Maa\xCC\x82"},
-    {"mdf", "\xD0\xBC\xD0\xBE\xD0\xBA\xD1\x88\xD0\xB5\xD0\xBD\xD1\x8C"},
-    {"men", "M\xC9\x9Bnde yia"},
-    {"mer", "Kim\xC3\xAE\xC3\xAEru"},
-    {"mgh", "Emakhuwa Emeetto"},
-    {"mgo", "Meta'"},
-    {"mh", "Kajin M\xCC\xA7" "aje\xC4\xBC"},
-    {"mi", "M\xC4\x81ori"},
-    {"min", "Baso Minangkabau"},
-    {"moh", "Kanien\xE2\x80\x99k\xC3\xA9ha"},
-    {"mos", "M\xC3\xB5\xC3\xB5r\xC3\xA9"},
-    {"ms-Arab", "\xD8\xA8\xD9\x87\xD8\xA7\xD8\xB3 \xD9\x85\xD9\x84\xD8\xA7\xD9\x8A\xD9\x88"},
-    {"mua", "Mundang"},
-    {"mus", "Mvskoke"},
-    {"mwl", "Mirand\xC3\xA9s"},
-    {"my", "\xE1\x80\x99\xE1\x80\xBC\xE1\x80\x94\xE1\x80\xBA\xE1\x80\x99\xE1\x80\xAC\xE1\x80\x85\xE1\x80\xAC"},
-    {"na", "dorerin Naoero"},
-    {"nap", "Napulitano"},
-    {"new", "\xE0\xA4\xA8\xE0\xA5\x87\xE0\xA4\xB5\xE0\xA4\xBE\xE0\xA4\x83 \xE0\xA4\xAD\xE0\xA4\xBE\xE0\xA4\xAF\xE0\xA5\x8D"},
-    {"ng", "Oshindonga"},
-    {"nia", "Li Niha"},
-    {"niu", "ko e vagahau Niu\xC4\x93"},
-    {"nmg", "Kwasio"},
-    {"nn", "Norsk nynorsk"},
-    {"nnh", "Ngy\xC9\x9Bmb\xC9\x94\xC9\x94\xC5\x8B"},
-    {"nog", "\xD0\x9D\xD0\xBE\xD0\xB3\xD0\xB0\xD0\xB9"},
-    {"nr", "isiNdebele"},
-    {"nso", "Sesotho sa Leboa"},
-    {"nus", "Naadh"},
-    {"ny", "Chiche\xC5\xB5" "a"},
-    {"oj", "\xE1\x90\x8A\xE1\x93\x82\xE1\x90\xA6\xE1\x94\x91\xE1\x93\x88\xE1\x90\xAF\xE1\x92\xA7\xE1\x90\x8E\xE1\x93\x90"},
-    {"ojb", "\xE1\x90\x8A\xE1\x93\x82\xE1\x90\xA6\xE1\x94\x91\xE1\x93\x88\xE1\x90\xAF\xE1\x92\xA7\xE1\x90\x8E\xE1\x93\x90"},
-    {"ojc", "\xE1\x90\x8A\xE1\x93\x82\xE1\x90\xA6\xE1\x94\x91\xE1\x93\x88\xE1\x90\xAF\xE1\x92\xA7\xE1\x90\x8E\xE1\x93\x90"},
-    {"ojg", "\xE1\x90\x8A\xE1\x93\x82\xE1\x90\xA6\xE1\x94\x91\xE1\x93\x88\xE1\x90\xAF\xE1\x92\xA7\xE1\x90\x8E\xE1\x93\x90"},
-    {"ojs", "\xE1\x90\x8A\xE1\x93\x82\xE1\x90\xA6\xE1\x94\x91\xE1\x93\x88\xE1\x90\xAF\xE1\x92\xA7\xE1\x90\x8E\xE1\x93\x90"},
-    {"ojw", "\xE1\x90\x8A\xE1\x93\x82\xE1\x90\xA6\xE1\x94\x91\xE1\x93\x88\xE1\x90\xAF\xE1\x92\xA7\xE1\x90\x8E\xE1\x93\x90"},
-    {"oka", "n\xCC\x93s\xC9\x99l\xCC\x93xcin\xCC\x93"},
-    {"os", "\xD0\x98\xD1\x80\xD0\xBE\xD0\xBD \xC3\xA6\xD0\xB2\xD0\xB7\xD0\xB0\xD0\xB3"},
-    {"pa-Arab", "\xD9\xBE\xD9\x86\xD8\xAC\xD8\xA7\xD8\xA8\xDB\x8C"},
-    {"pag", "Salitan Pangasinan"},
-    {"pam", "Kapampangan"},
-    {"pap", "Papiamentu"},
-    {"pau", "tekoi er a Belau"},
-    {"qu", "Quechua"},
-    {"rap", "Vananga rapa nui"},
-    {"rar", "M\xC4\x81ori K\xC5\xABki '\xC4\x80irani"},
-    {"ar", "\xD8\xB1\xD9\x8A\xD8\xAC\xD8\xA7\xD9\x86\xD8\xBA"},
-    {"bg", "\xD0\xA0\xD0\xB5\xD0\xB4\xD0\xB6\xD0\xB0\xD0\xBD\xD0\xB3"},
-    {"ca", "Rejang"},
-    {"cs", "Rejang\xC5\xA1tina"},
-    {"da", "Rejang"},
-    {"de", "Rejang"},
-    {"el", "\xCE\xA1\xCE\xB5\xCF\x84\xCE\xB6\xCE\xAC\xCE\xBD\xCE\xB3\xCE\xBA"},
-    {"en", "Rejang"},
-    {"es", "Rejang"},
-    {"fi", "Rejang"},
-    {"fr", "Redjang"},
-    {"he", "\xD7\xA8\xD7\x92'\xD7\x90\xD7\xA0\xD7\x92"},
-    {"hi", "\xE0\xA4\xB0\xE0\xA5\x87\xE0\xA4\x9C\xE0\xA4\xBE\xE0\xA4\x82\xE0\xA4\x97"},
-    {"hr", "Rejang"},
-    {"hu", "rejang"},
-    {"id", "Rejang"},
-    {"it", "Rejang"},
-    {"ja", "\xE3\x83\xAC\xE3\x82\xB8\xE3\x83\xA3\xE3\x83\xB3\xE8\xAA\x9E"},
-    {"kk", "\xD1\x80\xD0\xB5\xD0\xB4\xD0\xB6\xD0\xB0\xD0\xBD\xD0\xB3 \xD1\x82\xD1\x96\xD0\xBB\xD1\x96"},
-    {"ko", "\xEB\xA0\x88\xEC\x9E\xA5 \xEB\xAC\xB8\xEC\x9E\x90"},
-    {"ms", "Rejang"},
-    {"nb", "Rejang"},
-    {"nl", "Redjang"},
-    {"pl", "Rejang"},
-    {"pt", "Rejang"},
-    {"rej-Rjng", "\xEA\xA4\xB7\xEA\xA4\xBC\xEA\xA5\x8B \xEA\xA4\xBD\xEA\xA5\x8D\xEA\xA4\xBA\xEA\xA5\x8F"},
-    {"ro", "rejang"},
-    {"ru", "\xD0\xA0\xD0\xB5\xD0\xB4\xD0\xB6\xD0\xB0\xD0\xBD\xD0\xB3"},
-    {"sk", "Rejang"},
-    {"sv", "Rejang"},
-    {"th", "\xE0\xB9\x80\xE0\xB8\xA3\xE0\xB8\xAD\xE0\xB8\x88\xE0\xB8\xB1\xE0\xB8\x87"},
-    {"tr", "Rejang"},
-    {"uk", "\xD0\xA0\xD0\xB5\xD0\xB4\xD0\xB6\xD0\xB0\xD0\xBD\xD0\xB3"},
-    {"vi", "Ti\xE1\xBA\xBFng Rejang"},
-    {"zh-Hans", "\xE5\x8B\x92\xE5\xA7\x9C\xE8\xAF\xAD"},
-    {"zh-Hant", "\xE9\x9B\xB7\xE5\xA7\x9C\xE6\x96\x87"},
-    {"rup", "arm\xC3\xA3neashce"},
-    {"sa", "\xE0\xA4\xB8\xE0\xA4\x82\xE0\xA4\xB8\xE0\xA5\x8D\xE0\xA4\x95\xE0\xA5\x83\xE0\xA4\xA4\xE0\xA4\xAE\xE0\xA5\x8D"},
-    {"sad", "Sandaweeki"},
-    {"sat", "\xE0\xA4\xB8\xE0\xA4\x82\xE0\xA4\xA5\xE0\xA4\xBE\xE0\xA4\xB2\xE0\xA5\x80"},
-    {"sc", "Sardu"},
-    {"scn", "Sicilianu"},
-    {"sd-Deva", "\xE0\xA4\xB8\xE0\xA4\xBF\xE0\xA4\xA8\xE0\xA5\x8D\xE0\xA4\xA7\xE0\xA5\x80"},
-    {"en", "North S\xC3\xA1mi"},
-    {"hr", "Sjeverni s\xC3\xA1mi"},
-    {"id", "S\xC3\xA1mi Utara"},
-    {"it", "S\xC3\xA1mi del nord"},
-    {"ms", "S\xC3\xA1mi Utara"},
-    {"pt-BR", "Lap\xC3\xB4nico setentrional"},
-    {"ro", "s\xC3\xA1mi (nord)"},
-    {"vi", "Ti\xE1\xBA\xBFng S\xC3\xA1mi mi\xE1\xBB\x81n B\xE1\xBA\xAF" "c"},
-    {"zh-Hans", "\xE5\x8C\x97\xE8\x90\xA8\xE7\xB1\xB3\xE8\xAF\xAD"},
-    {"sg", "Sango"},
-    {"shi-Latn", "Tamazight"},
-    {"shn", "\xE1\x80\x9C\xE1\x80\xAD\xE1\x81\xB5\xE1\x80\xBA\xE1\x82\x88\xE1\x80\x90\xE1\x82\x86\xE1\x80\xB8"},
-    {"ar", "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A \xD9\x83\xD9\x84\xD8\xAF\xD9\x86"},
-    {"bg", "\xD0\x9A\xD0\xB8\xD0\xBB\xD0\xB4\xD0\xB8\xD0\xBD-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD0\xBA\xD0\xB8"},
-    {"ca", "Sami kildin"},
-    {"cs", "S\xC3\xA1m\xC5\xA1tina (kildinsk\xC3\xA1)"},
-    {"da", "Kildinsamisk"},
-    {"de", "Kildin-Samisch"},
-    {"el", "\xCE\x9A\xCE\xAF\xCE\xBB\xCE\xBD\xCF\x84\xCE\xB9\xCE\xBD \xCE\xA3\xCE\xAC\xCE\xBC\xCE\xB9"},
-    {"en", "Kildin S\xC3\xA1mi"},
-    {"es", "Sami kildin"},
-    {"fi", "Kiltin\xC3\xA4nsaame"},
-    {"fr", "Same de Kildin"},
-    {"he", "\xD7\xA7\xD7\x99\xD7\x9C\xD7\x93\xD7\x99\xD7\x9F \xD7\xA1\xD7\x90\xD7\x9E\xD7\x99"},
-    {"hi", "\xE0\xA4\x95\xE0\xA4\xBF\xE0\xA4\xB2\xE0\xA5\x8D\xE0\xA4\xA6\xE0\xA4\xBF\xE0\xA4\xA8 \xE0\xA4\xB8\xE0\xA4\xBE\xE0\xA4\xAE\xE0\xA5\x80"},
-    {"hr", "Kildin s\xC3\xA1mi"},
-    {"hu", "kildini sz\xC3\xA1mi"},
-    {"id", "Kildin S\xC3\xA1mi"},
-    {"it", "S\xC3\xA1mi di Kildin"},
-    {"ja", "\xE3\x82\xAD\xE3\x83\xAB\xE3\x83\x87\xE3\x82\xA3\xE3\x83\xB3\xE3\x83\xBB\xE3\x82\xB5\xE3\x83\xBC\xE3\x83\x9F\xE8\xAA\x9E"},
-    {"kk", "\xD0\xBA\xD0\xB8\xD0\xBB\xD1\x8C\xD0\xB4\xD0\xB8\xD0\xBD \xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC \xD1\x82\xD1\x96\xD0\xBB\xD1\x96"},
-    {"ko", "\xED\x82\xAC\xEB\x94\x98 \xEC\x82\xAC\xEB\xAF\xB8\xEC\x96\xB4"},
-    {"ms", "Kildin S\xC3\xA1mi"},
-    {"nb", "Kildinsamisk"},
-    {"nl", "Kildin-Samisch"},
-    {"pl", "Lapo\xC5\x84ski kildin"},
-    {"pt-BR", "Lap\xC3\xB4nico de Quildim"},
-    {"pt-PT", "Sami de Quildim"},
-    {"ro", "s\xC3\xA1mi (Kildin)"},
-    {"ru", "\xD0\x9A\xD0\xB8\xD0\xBB\xD1\x8C\xD0\xB4\xD0\xB8\xD0\xBD\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9 \xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9"},
-    {"sjd", "\xD0\x9A\xD3\xA3\xD0\xBB\xD0\xBB\xD1\x82 \xD1\x81\xD0\xB0\xCC\x84\xD0\xBC\xD1\x8C \xD0\xBA\xD3\xA3\xD0\xBB\xD0\xBB"},
-    {"sk", "Saam\xC4\x8Dina (kildinsk\xC3\xA9)"},
-    {"sl", "kildinska samij\xC5\xA1\xC4\x8Dina"},
-    {"sv", "Kildinsamiska"},
-    {"th", "\xE0\xB8\x8B\xE0\xB8\xB2\xE0\xB8\xA1\xE0\xB8\xB5\xE0\xB8\x84\xE0\xB8\xB4\xE0\xB8\xA5\xE0\xB8\x94\xE0\xB8\xB4\xE0\xB8\x99"},
-    {"tr", "Kildin Laponcas\xC4\xB1"},
-    {"uk", "\xD0\x9A\xD1\x96\xD0\xBB\xD1\x8C\xD0\xB4\xD0\xB8\xD0\xBD\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0 \xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"},
-    {"vi", "Ti\xE1\xBA\xBFng Kildin S\xC3\xA1mi"},
-    {"zh-Hans", "\xE5\x9F\xBA\xE5\xB0\x94\xE4\xB8\x81\xE8\x90\xA8\xE7\xB1\xB3\xE8\xAF\xAD"},
-    {"zh-Hant", "\xE5\x9F\xBA\xE7\x88\xBE\xE4\xB8\x81\xE8\x96\xA9\xE7\xB1\xB3\xE6\x96\x87"},
-    {"ar", "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A \xD8\xA8\xD9\x8A\xD8\xAA\xD9\x8A"},
-    {"bg", "\xD0\x9F\xD0\xB8\xD1\x82\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD0\xBA\xD0\xB8"},
-    {"ca", "Sami pite"},
-    {"cs", "S\xC3\xA1m\xC5\xA1tina (pitejsk\xC3\xA1)"},
-    {"da", "Pitesamisk"},
-    {"de", "Pite-Samisch"},
-    {"el", "\xCE\xA0\xCE\xAF\xCF\x84\xCE\xB5 \xCE\xA3\xCE\xAC\xCE\xBC\xCE\xB9"},
-    {"en", "Pite S\xC3\xA1mi"},
-    {"es", "Sami pite"},
-    {"fi", "Piitimensaame"},
-    {"fr", "Same de Pite"},
-    {"he", "\xD7\xA4\xD7\x99\xD7\x98\xD7\x94 \xD7\xA1\xD7\x90\xD7\x9E\xD7\x99"},
-    {"hi", "\xE0\xA4\xAA\xE0\xA5\x80\xE0\xA4\xA4\xE0\xA5\x87 \xE0\xA4\xB8\xE0\xA4\xBE\xE0\xA4\xAE\xE0\xA5\x80"},
-    {"hr", "Pite s\xC3\xA1mi"},
-    {"hu", "pitei sz\xC3\xA1mi"},
-    {"id", "Pite S\xC3\xA1mi"},
-    {"it", "S\xC3\xA1mi di Pite"},
-    {"ja", "\xE3\x83\x94\xE3\x83\xBC\xE3\x83\x86\xE3\x83\xBB\xE3\x82\xB5\xE3\x83\xBC\xE3\x83\x9F\xE8\xAA\x9E"},
-    {"kk", "\xD0\xBF\xD0\xB8\xD1\x82\xD0\xB5 \xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC \xD1\x82\xD1\x96\xD0\xBB\xD1\x96"},
-    {"ko", "\xED\x94\xBC\xED\x85\x8C \xEC\x82\xAC\xEB\xAF\xB8\xEC\x96\xB4"},
-    {"ms", "Pite S\xC3\xA1mi"},
-    {"nb", "Pitesamisk"},
-    {"nl", "Pite-Samisch"},
-    {"pl", "Lapo\xC5\x84ski pite"},
-    {"pt-BR", "Lap\xC3\xB4nico de Pite"},
-    {"pt-PT", "Sami de Pite"},
-    {"ro", "s\xC3\xA1mi (Pite)"},
-    {"ru", "\xD0\x9F\xD0\xB8\xD1\x82\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9"},
-    {"sje", "Bidums\xC3\xA1megiella"},
-    {"sk", "Saam\xC4\x8Dina (pitesk\xC3\xA9)"},
-    {"sl", "pitejska samij\xC5\xA1\xC4\x8Dina"},
-    {"sv", "Pitesamiska"},
-    {"th", "\xE0\xB8\x8B\xE0\xB8\xB2\xE0\xB8\xA1\xE0\xB8\xB5\xE0\xB8\x9E\xE0\xB8\xB4\xE0\xB8\x97\xE0\xB8\xB5"},
-    {"tr", "Pite Laponcas\xC4\xB1"},
-    {"uk", "\xD0\x9F\xD1\x96\xD1\x82\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"},
-    {"vi", "Ti\xE1\xBA\xBFng Pite S\xC3\xA1mi"},
-    {"zh-Hans", "\xE7\x9A\xAE\xE7\x89\xB9\xE8\x90\xA8\xE7\xB1\xB3\xE8\xAF\xAD"},
-    {"zh-Hant", "\xE7\x9A\xAE\xE7\x89\xB9\xE8\x96\xA9\xE7\xB1\xB3\xE6\x96\x87"},
-    {"ar", "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A \xD8\xA3\xD9\x88\xD9\x85\xD9\x8A"},
-    {"bg", "\xD0\xA3\xD0\xBC\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD0\xBA\xD0\xB8"},
-    {"ca", "Sami ume"},
-    {"cs", "S\xC3\xA1m\xC5\xA1tina (umejsk\xC3\xA1)"},
-    {"da", "Umesamisk"},
-    {"de", "Ume-Samisch"},
-    {"el", "\xCE\x9F\xCF\x8D\xCE\xBC\xCE\xB5 \xCE\xA3\xCE\xAC\xCE\xBC\xCE\xB9"},
-    {"en", "Ume S\xC3\xA1mi"},
-    {"es", "Sami ume"},
-    {"fi", "Uumajansaame"},
-    {"fr", "Same d\xE2\x80\x99Ume"},
-    {"he", "\xD7\x90\xD7\x95\xD7\x9E\xD7\x94 \xD7\xA1\xD7\x90\xD7\x9E\xD7\x99"},
-    {"hi", "\xE0\xA4\x8A\xE0\xA4\xAE\xE0\xA5\x87 \xE0\xA4\xB8\xE0\xA4\xBE\xE0\xA4\xAE\xE0\xA5\x80"},
-    {"hr", "Ume s\xC3\xA1mi"},
-    {"hu", "umei sz\xC3\xA1mi"},
-    {"id", "Ume S\xC3\xA1mi"},
-    {"it", "S\xC3\xA1mi di Ume"},
-    {"ja", "\xE3\x82\xA6\xE3\x83\xBC\xE3\x83\xA1\xE3\x83\xBB\xE3\x82\xB5\xE3\x83\xBC\xE3\x83\x9F\xE8\xAA\x9E"},
-    {"kk", "\xD1\x83\xD0\xBC\xD0\xB5 \xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC \xD1\x82\xD1\x96\xD0\xBB\xD1\x96"},
-    {"ko", "\xEC\x9A\xB0\xEB\xA9\x94 \xEC\x82\xAC\xEB\xAF\xB8\xEC\x96\xB4"},
-    {"ms", "Ume S\xC3\xA1mi"},
-    {"nb", "Umesamisk"},
-    {"nl", "Ume-Samisch"},
-    {"pl", "Lapo\xC5\x84ski ume"},
-    {"pt-BR", "Lap\xC3\xB4nico de Ume"},
-    {"pt-PT", "Sami de Ume"},
-    {"ro", "s\xC3\xA1mi (Ume)"},
-    {"ru", "\xD0\xA3\xD0\xBC\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9"},
-    {"sju", "Ubmejes\xC3\xA1miengi\xC3\xA4lla"},
-    {"sk", "Saam\xC4\x8Dina (umesk\xC3\xA9)"},
-    {"sv", "Umesamiska"},
-    {"th", "\xE0\xB8\x8B\xE0\xB8\xB2\xE0\xB8\xA1\xE0\xB8\xB5\xE0\xB8\xA2\xE0\xB8\xB9\xE0\xB9\x80\xE0\xB8\xA1"},
-    {"tr", "Ume Laponcas\xC4\xB1"},
-    {"uk", "\xD0\xA3\xD0\xBC\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"},
-    {"vi", "Ti\xE1\xBA\xBFng Ume S\xC3\xA1mi"},
-    {"zh-Hans", "\xE4\xBA\x8E\xE9\xBB\x98\xE8\x90\xA8\xE7\xB1\xB3\xE8\xAF\xAD"},
-    {"zh-Hant", "\xE4\xBA\x8E\xE9\xBB\x98\xE8\x96\xA9\xE7\xB1\xB3\xE6\x96\x87"},
-    {"slh", "dx\xCA\xB7l\xC9\x99\xC5\xA1\xC3\xBA" "cid"},
-    {"sm", "Gagana fa'a S\xC4\x81moa"},
-    {"en", "South S\xC3\xA1mi"},
-    {"hr", "Ju\xC5\xBEni s\xC3\xA1mi"},
-    {"id", "S\xC3\xA1mi Selatan"},
-    {"it", "S\xC3\xA1mi del sud"},
-    {"ms", "S\xC3\xA1mi Selatan"},
-    {"pt-BR", "Lap\xC3\xB4nico meridional"},
-    {"ro", "s\xC3\xA1mi (sud)"},
-    {"sma", "\xC3\x85" "arjelsaemien g\xC3\xAF" "ele"},
-    {"vi", "Ti\xE1\xBA\xBFng S\xC3\xA1mi mi\xE1\xBB\x81n Nam"},
-    {"ar", "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A \xD9\x84\xD9\x88\xD9\x84\xD9\x8A"},
-    {"en", "Lule S\xC3\xA1mi"},
-    {"hi", "\xE0\xA4\xB2\xE0\xA5\x82\xE0\xA4\xB2\xE0\xA5\x87 \xE0\xA4\xB8\xE0\xA4\xBE\xE0\xA4\xAE\xE0\xA5\x80"},
-    {"hr", "Lule s\xC3\xA1mi"},
-    {"id", "Lule S\xC3\xA1mi"},
-    {"it", "S\xC3\xA1mi di Lule"},
-    {"pl", "Lapo\xC5\x84ski lule"},
-    {"pt-BR", "Lap\xC3\xB4nico de Lule"},
-    {"ro", "s\xC3\xA1mi (Lule)"},
-    {"smj", "Julevs\xC3\xA1megiella"},
-    {"uk", "\xD0\x9B\xD1\x83\xD0\xBB\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"},
-    {"vi", "Ti\xE1\xBA\xBFng Lule S\xC3\xA1mi"},
-    {"ar", "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A \xD8\xA5\xD9\x8A\xD9\x86\xD8\xA7\xD8\xB1\xD9\x8A"},
-    {"ca", "Sami inari"},
-    {"en", "Inari S\xC3\xA1mi"},
-    {"hr", "Inari s\xC3\xA1mi"},
-    {"id", "Inari S\xC3\xA1mi"},
-    {"it", "S\xC3\xA1mi di Inari"},
-    {"pl", "Lapo\xC5\x84ski inari"},
-    {"pt-BR", "Lap\xC3\xB4nico de Inari"},
-    {"pt-PT", "Sami de Inari"},
-    {"ro", "s\xC3\xA1mi (Inari)"},
-    {"uk", "\xD0\x86\xD0\xBD\xD0\xB0\xD1\x80\xD1\x96-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"},
-    {"vi", "Ti\xE1\xBA\xBFng Inari S\xC3\xA1mi"},
-    {"ar", "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A \xD8\xB3\xD9\x83\xD9\x88\xD9\x84\xD8\xAA"},
-    {"en", "Skolt S\xC3\xA1mi"},
-    {"fr", "Sami de Skolt"},
-    {"hr", "Skolt s\xC3\xA1mi"},
-    {"id", "Skolt S\xC3\xA1mi"},
-    {"it", "S\xC3\xA1mi skolt"},
-    {"pl", "Lapo\xC5\x84ski skolt"},
-    {"pt-BR", "Lap\xC3\xB4nico de Skolt"},
-    {"ro", "s\xC3\xA1mi (Skolt)"},
-    {"sms", "Nu\xC3\xB5rtts\xC3\xA4\xC3\xA4\xCA\xB9m\xC7\xA9i\xC3\xB5ll"},
-    {"vi", "Ti\xE1\xBA\xBFng Skolt S\xC3\xA1mi"},
-    {"snk", "Sooninkanxanne"},
-    {"snk-Arab", "\xD8\xB3\xD9\x88\xD9\x90\xD9\x86\xD9\x86 \xD8\xAC\xDA\xA9\xD9\x86\xD8\xAE\xD9\x86\xD9\x9C"},
-    {"srn", "Sranantongo"},
-    {"su-Sund", "\xE1\xAE\x98\xE1\xAE\x9E \xE1\xAE\x9E\xE1\xAE\xA5\xE1\xAE\x94\xE1\xAE\xAA\xE1\xAE\x93"},
-    {"suk", "K\xC9\xAAsukuma"},
-    {"swb", "Shimaore"},
-    {"tce", "D\xC3\xA4n k\xCA\xBC\xC3\xA8"},
-    {"tem", "K\xCA\x8CThemn\xC9\x9B"},
-    {"teo", "Ateso"},
-    {"tet", "Lia-tetun"},
-    {"tgx", "T\xC4\x81\xCC\x80gish"},
-    {"th", "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2"},
-    {"tht", "Ta\xC5\x82tan \xE1\xBA\x95\xC4\x81ke"},
-    {"tig", "\xE1\x89\xB5\xE1\x8C\x8D\xE1\x88\xAB\xE1\x8B\xAD\xE1\x89\xB5"},
-    {"tk", "T\xC3\xBCrkmen\xC3\xA7" "e"},
-    {"tk-Cyrl", "\xD0\xA2\xD2\xAF\xD1\x80\xD0\xBA\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x87\xD0\xB5"},
-    {"tlh", "tlhIngan Hol"},
-    {"tli", "Ling\xC3\xADt"},
-    {"tt", "Tatar\xC3\xA7" "a"},
-    {"tt-Cyrl", "\xD0\xA2\xD0\xB0\xD1\x82\xD0\xB0\xD1\x80\xD1\x87\xD0\xB0"},
-    {"ttm", "D\xC3\xA4n k\xCA\xBC\xC3\xAD"},
-    {"tum", "chiTumbuka"},
-    {"tvl", "Tuuvalu"},
-    {"tw", "Twi"},
-    {"twq", "T\xC3\xA1s\xC3\xA0w\xC3\xA0q"},
-    {"ty", "Reo Tahiti"},
-    {"tyv", "\xD1\x82\xD1\x8B\xD0\xB2\xD0\xB0 \xD0\xB4\xD1\x8B\xD0\xBB"},
-    {"udm", "\xD1\x83\xD0\xB4\xD0\xBC\xD1\x83\xD1\x80\xD1\x82 \xD0\xBA\xD1\x8B\xD0\xBB"},
-    {"umb", "\xC3\x9Amb\xC3\xBAnd\xC3\xBA"},
-    {"uz", "O\xCA\xBBzbekcha"},
-    {"uz-Arab", "\xD8\xA7\xD9\x88\xD8\xB2\xD8\xA8\xDB\x8C\xDA\xA9"},
-    {"uz-Cyrl", "\xD0\x8E\xD0\xB7\xD0\xB1\xD0\xB5\xD0\xBA\xD1\x87\xD0\xB0"},
-    {"vai-Latn", "Vai (Latin)"},
-    {"wa", "Walon"},
-    {"wo", "Wollof"},
-    {"wuu-Hans", "\xE4\xB8\x8A\xE6\xB5\xB7\xE8\xA8\x80\xE8\xAF\x9D\xEF\xBC\x88\xE7\xAE\x80\xE4\xBD\x93\xEF\xBC\x89"},
-    {"wuu-Hant", "\xE4\xB8\x8A\xE6\xB5\xB7\xE8\xA8\x80\xE8\xA9\xB1\xEF\xBC\x88\xE7\xB9\x81\xE9\xAB\x94\xEF\xBC\x89"},
-    {"xal", "\xD0\xA5\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBC\xD0\xB3 \xD3\xA8\xD3\xA9\xD1\x80\xD0\xB4\xD0\xB8\xD0\xBD \xD0\xBA\xD0\xB5\xD0\xBB\xD0\xBD"},
-    {"xog", "Lusoga"},
-    {"ybb", "Y\xC9\x9Bmba"},
-    {"zun", "Shiwi'ma"},
-    {"zza", "Zazaki"},
+constexpr char kText[] =
+    "ab" "ace" "ada" "ady" "ain" "ale" "alt" "an" "anp" "arp" "atj" "av" "awa" "az" "az-Cyrl" "bla" "byn-Ethi"
+    "cay" "ch" "chp" "chy" "clc" "cmn" "cmn-CN" "cmn-TW" "co" "crj" "crk" "crl" "crm" "crr" "csw" "cwd" "dak"
+    "fat" "frc" "hai" "hax" "hdn" "hi-Latn" "hmn-Hmng" "ht" "hur" "id" "ikt" "jv" "kac" "kbd" "khq" "kj" "kkj"
+    "kpe" "krc" "krl" "kru" "ks-Arab" "ks-Deva" "kum" "kv" "kwk" "la" "lez" "li" "lil" "lou" "loz" "lsm" "lu"
+    "lua" "lun" "lus" "mad" "mag" "mak" "mas" "mdf" "men" "mer" "mgh" "mgo" "mh" "mi" "min" "moh" "mos"
+    "ms-Arab" "mua" "mus" "mwl" "my" "na" "nap" "new" "ng" "nia" "niu" "nmg" "nn" "nnh" "nog" "nr" "nso" "nus"
+    "ny" "oj" "ojb" "ojc" "ojg" "ojs" "ojw" "oka" "os" "pa-Arab" "pag" "pam" "pap" "pau" "qu" "rap" "rar"
+    "rej-Rjng" "rup" "sa" "sad" "sat" "sc" "scn" "sd-Deva" "se" "sg" "shi-Latn" "shn" "sjd" "sje" "sju" "slh"
+    "sm" "sma" "smj" "smn" "sms" "snk" "snk-Arab" "srn" "su-Sund" "suk" "swb" "tce" "tem" "teo" "tet" "tgx"
+    "th" "tht" "tig" "tk" "tk-Cyrl" "tlh" "tli" "tt" "tt-Cyrl" "ttm" "tum" "tvl" "tw" "twq" "ty" "tyv" "udm"
+    "umb" "uz" "uz-Arab" "uz-Cyrl" "vai-Latn" "wa" "wo" "wuu-Hans" "wuu-Hant" "xal" "xog" "ybb" "zun" "zza"
+    "\xD0\xB0\xD2\xA7\xD1\x81\xD1\x88\xD3\x99\xD0\xB0" "Basa Ac\xC3\xA8h" "Dangme"
+    "\xD0\x90\xD0\xB4\xD1\x8B\xD0\xB3" "a\xD0\xB1\xD0\xB7\xD1\x8D"
+    "\xE3\x82\xA2\xE3\x82\xA4\xE3\x83\x8C\xE3\x82\xA4\xE3\x82\xBF\xE3\x87\xB0" "Unangam Tunuu"
+    "\xD0\x90\xD0\xBB\xD1\x82\xD0\xB0\xD0\xB9 \xD1\x82\xD0\xB8\xD0\xBB\xD0\xB8" "aragon\xC3\xA9s"
+    "\xE0\xA4\x85\xE0\xA4\x82\xE0\xA4\x97\xE0\xA4\xBF\xE0\xA4\x95\xE0\xA4\xBE"
+    "Hin\xC3\xB3no\xCA\xBC" "eit\xC3\xAD\xC3\xADt" "Atikamekw Nehiromowin"
+    "\xD0\x90\xD0\xB2\xD0\xB0\xD1\x80 \xD0\xBC\xD0\xB0\xD1\x86\xD3\x8F"
+    "\xE0\xA4\x85\xE0\xA4\xB5\xE0\xA4\xA7\xE0\xA5\x80" "Az\xC9\x99rbaycanca"
+    "\xD0\x90\xD0\xB7\xD3\x99\xD1\x80\xD0\xB1\xD0\xB0\xD1\x98\xD2\xB9\xD0\xB0\xD0\xBD"
+    "\xE1\x93\xB1\xE1\x96\xBD\xE1\x90\xA7\xE1\x96\xBF" "\xE1\x89\xA5\xE1\x88\x8A\xE1\x8A\x93"
+    "Gayogo\xCC\xB1h\xC3\xB3\xEA\x9E\x89n\xC7\xAB\xCA\xBC" "Chamoru"
+    "\xE1\x91\x8C\xE1\x93\x80 \xE1\x93\xB1\xE1\x92\xBC\xE1\x95\x84\xE1\x93\x80 \xE1\x94\xAD\xE1\x95\xA0\xE1\x90\x81"
+    "Ts\xC4\x97h\xC3\xA9sen\xC4\x97stsest\xC8\xAFtse" "T\xC5\x9Dinlhqut\xE2\x80\x99in" "ar"
+    "\xD8\xA7\xD9\x84\xD8\xB5\xD9\x8A\xD9\x86\xD9\x8A\xD8\xA9 (\xD8\xA7\xD9\x84\xD9\x85\xD8\xA7\xD9\x86\xD8\xAF\xD8\xB1\xD9\x8A\xD9\x86\xD9\x8A\xD8\xA9)"
+    "ca" "Xin\xC3\xA8s (mandar\xC3\xAD)" "cs" "\xC4\x8C\xC3\xADn\xC5\xA1tina (mandar\xC3\xADn\xC5\xA1tina)"
+    "da" "Kinesisk (mandarin)" "de" "Chinesisch (Mandarin)" "el"
+    "\xCE\x9A\xCE\xB9\xCE\xBD\xCE\xB5\xCE\xB6\xCE\xB9\xCE\xBA\xCE\xAC (\xCE\x9C\xCE\xB1\xCE\xBD\xCE\xB4\xCE\xB1\xCF\x81\xCE\xB9\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC)"
+    "en" "Chinese (Mandarin)" "es" "Chino (mandar\xC3\xADn)" "fi" "Kiina (mandariinikiina)" "fr"
+    "Chinois (mandarin)" "he"
+    "\xD7\xA1\xD7\x99\xD7\xA0\xD7\x99\xD7\xAA (\xD7\x9E\xD7\xA0\xD7\x93\xD7\xA8\xD7\x99\xD7\xA0\xD7\x99\xD7\xAA)"
+    "hi"
+    "\xE0\xA4\x9A\xE0\xA5\x80\xE0\xA4\xA8\xE0\xA5\x80 (\xE0\xA4\xAE\xE0\xA4\x82\xE0\xA4\xA6\xE0\xA4\xBE\xE0\xA4\xB0\xE0\xA4\xBF\xE0\xA4\xA8)"
+    "hr" "Kineski (mandarinski)" "hu" "K\xC3\xADnai (mandarin)" "Tionghoa (Mandarin)" "it"
+    "Cinese (Mandarino)" "ja"
+    "\xE4\xB8\xAD\xE5\x9B\xBD\xE8\xAA\x9E\xEF\xBC\x88\xE5\x8C\x97\xE4\xBA\xAC\xE8\xAA\x9E\xEF\xBC\x89" "ko"
+    "\xEC\xA4\x91\xEA\xB5\xAD\xEC\x96\xB4(\xEB\xB6\x81\xEA\xB2\xBD\xEC\x96\xB4)" "ms" "Cina (Mandarin)" "nb"
+    "nl" "Chinees (Mandarijn)" "pl" "Chi\xC5\x84ski (mandary\xC5\x84ski)" "pt-BR" "Chin\xC3\xAAs (Mandarim)"
+    "pt-PT" "Chin\xC3\xAAs (mandarim)" "ru"
+    "\xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9 (\xD0\xBF\xD1\x83\xD1\x82\xD1\x83\xD0\xBD\xD1\x85\xD1\x83\xD0\xB0)"
+    "sk" "\xC4\x8C\xC3\xADn\xC5\xA1tina (mandar\xC3\xADn\xC4\x8Dina)" "sv" "Kinesiska (mandarin)"
+    "\xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99 (\xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99\xE0\xB8\x81\xE0\xB8\xA5\xE0\xB8\xB2\xE0\xB8\x87)"
+    "tr" "\xC3\x87ince (Mandarin)" "uk"
+    "\xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0 (\xD0\xBC\xD0\xB0\xD0\xBD\xD0\xB4\xD0\xB0\xD1\x80\xD0\xB8\xD0\xBD\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0)"
+    "vi" "Ti\xE1\xBA\xBFng Trung (Ti\xE1\xBA\xBFng Hoa ph\xE1\xBB\x95 th\xC3\xB4ng)" "yue-Hans"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE6\x99\xAE\xE9\x80\x9A\xE8\xAF\x9D\xEF\xBC\x89" "yue-Hant"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x9C\x8B\xE8\xAA\x9E\xEF\xBC\x89" "zh-Hans" "zh-Hans-MY"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x8D\x8E\xE8\xAF\xAD\xEF\xBC\x89" "zh-Hans-SG" "zh-Hant"
+    "zh-Hant-MY" "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE8\x8F\xAF\xE8\xAA\x9E\xEF\xBC\x89" "zh-Hant-SG"
+    "\xD8\xA7\xD9\x84\xD8\xB5\xD9\x8A\xD9\x86\xD9\x8A\xD8\xA9 (\xD8\xA7\xD9\x84\xD9\x85\xD8\xA7\xD9\x86\xD8\xAF\xD8\xB1\xD9\x8A\xD9\x86\xD9\x8A\xD8\xA9 - \xD8\xA8\xD8\xB1 \xD8\xA7\xD9\x84\xD8\xB5\xD9\x8A\xD9\x86 \xD8\xA7\xD9\x84\xD8\xB1\xD8\xA6\xD9\x8A\xD8\xB3\xD9\x8A)"
+    "Xin\xC3\xA8s (mandar\xC3\xAD - Xina continental)"
+    "\xC4\x8C\xC3\xADn\xC5\xA1tina (mandar\xC3\xADn\xC5\xA1tina \xE2\x80\x93 kontinent\xC3\xA1ln\xC3\xAD \xC4\x8C\xC3\xADna)"
+    "Kinesisk (mandarin - Kina, fastlandet)" "Chinesisch (Mandarin - China, Festland)"
+    "\xCE\x9A\xCE\xB9\xCE\xBD\xCE\xB5\xCE\xB6\xCE\xB9\xCE\xBA\xCE\xAC (\xCE\x9C\xCE\xB1\xCE\xBD\xCE\xB4\xCE\xB1\xCF\x81\xCE\xB9\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC-\xCE\x9A\xCE\xAF\xCE\xBD\xCE\xB1 \xCE\xB7\xCF\x80\xCE\xB5\xCE\xB9\xCF\x81.)"
+    "Chinese (Mandarin - China mainland)" "Chino (mandar\xC3\xADn - China continental)"
+    "Kiina (mandariinikiina - Manner-Kiina)" "Chinois (mandarin - Chine continentale)"
+    "\xD7\xA1\xD7\x99\xD7\xA0\xD7\x99\xD7\xAA (\xD7\x9E\xD7\xA0\xD7\x93\xD7\xA8\xD7\x99\xD7\xA0\xD7\x99\xD7\xAA - \xD7\xA1\xD7\x99\xD7\x9F \xD7\x94\xD7\x99\xD7\x91\xD7\xA9\xD7\xAA\xD7\x99\xD7\xAA)"
+    "\xE0\xA4\x9A\xE0\xA5\x80\xE0\xA4\xA8\xE0\xA5\x80 (\xE0\xA4\xAE\xE0\xA4\x82\xE0\xA4\xA6\xE0\xA4\xBE\xE0\xA4\xB0\xE0\xA4\xBF\xE0\xA4\xA8 - \xE0\xA4\x9A\xE0\xA5\x80\xE0\xA4\xA8 \xE0\xA4\xAE\xE0\xA5\x81\xE0\xA4\x96\xE0\xA5\x8D\xE0\xA4\xAF\xE0\xA4\xAD\xE0\xA5\x82\xE0\xA4\xAE\xE0\xA4\xBF)"
+    "Kineski (mandarinski \xE2\x80\x93 kontinentalna Kina)"
+    "K\xC3\xADnai (mandarin \xE2\x80\x93 kontinent\xC3\xA1lis K\xC3\xADna)"
+    "Tionghoa (Mandarin - Tiongkok daratan)" "Cinese (Mandarino - Cina continentale)"
+    "\xE4\xB8\xAD\xE5\x9B\xBD\xE8\xAA\x9E\xEF\xBC\x88\xE5\x8C\x97\xE4\xBA\xAC\xE8\xAA\x9E - \xE4\xB8\xAD\xE5\x9B\xBD\xE6\x9C\xAC\xE5\x9C\x9F\xEF\xBC\x89"
+    "\xEC\xA4\x91\xEA\xB5\xAD\xEC\x96\xB4(\xEB\xB6\x81\xEA\xB2\xBD\xEC\x96\xB4-\xEC\xA4\x91\xEA\xB5\xAD \xEB\xB3\xB8\xED\x86\xA0)"
+    "Cina (Mandarin - China, Tanah Besar)" "Kinesisk (mandarin \xE2\x80\x93\xC2\xA0Kina, fastlandet)"
+    "Chinees (Mandarijn - Vasteland China)"
+    "Chi\xC5\x84ski (mandary\xC5\x84ski\xC2\xA0\xE2\x80\x93 Chiny kontynentalne)"
+    "Chin\xC3\xAAs (Mandarim - China continental)" "Chin\xC3\xAAs (mandarim - China continental)"
+    "\xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9 (\xD0\xBF\xD1\x83\xD1\x82\xD1\x83\xD0\xBD\xD1\x85\xD1\x83\xD0\xB0\xC2\xA0\xE2\x80\x93 \xD0\xBC\xD0\xB0\xD1\x82\xD0\xB5\xD1\x80\xD0\xB8\xD0\xBA\xD0\xBE\xD0\xB2\xD1\x8B\xD0\xB9 \xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9)"
+    "\xC4\x8C\xC3\xADn\xC5\xA1tina (mandar\xC3\xADn\xC4\x8Dina \xE2\x80\x93 kontinent\xC3\xA1lna \xC4\x8C\xC3\xADna)"
+    "Kinesiska (mandarin \xE2\x80\x93 fastlandskina)"
+    "\xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99 (\xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99\xE0\xB8\x81\xE0\xB8\xA5\xE0\xB8\xB2\xE0\xB8\x87 - \xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99\xE0\xB9\x81\xE0\xB8\x9C\xE0\xB9\x88\xE0\xB8\x99\xE0\xB8\x94\xE0\xB8\xB4\xE0\xB8\x99\xE0\xB9\x83\xE0\xB8\xAB\xE0\xB8\x8D\xE0\xB9\x88)"
+    "\xC3\x87ince (Mandarin - \xC3\x87in ana karas\xC4\xB1)"
+    "\xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0 (\xD0\xBC\xD0\xB0\xD0\xBD\xD0\xB4\xD0\xB0\xD1\x80\xD0\xB8\xD0\xBD\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0 - \xD0\xBC\xD0\xB0\xD1\x82\xD0\xB5\xD1\x80\xD0\xB8\xD0\xBA\xD0\xBE\xD0\xB2\xD0\xB0)"
+    "Ti\xE1\xBA\xBFng Trung (Ti\xE1\xBA\xBFng Hoa ph\xE1\xBB\x95 th\xC3\xB4ng - Trung Qu\xE1\xBB\x91" "c \xC4\x91\xE1\xBA\xA1i l\xE1\xBB\xA5" "c)"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE6\x99\xAE\xE9\x80\x9A\xE8\xAF\x9D - \xE4\xB8\xAD\xE5\x9B\xBD\xE5\xA4\xA7\xE9\x99\x86\xEF\xBC\x89"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x9C\x8B\xE8\xAA\x9E - \xE4\xB8\xAD\xE5\x9C\x8B\xE5\xA4\xA7\xE9\x99\xB8\xEF\xBC\x89"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x8D\x8E\xE8\xAF\xAD - \xE4\xB8\xAD\xE5\x9B\xBD\xE5\xA4\xA7\xE9\x99\x86\xEF\xBC\x89"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE8\x8F\xAF\xE8\xAA\x9E - \xE4\xB8\xAD\xE5\x9C\x8B\xE5\xA4\xA7\xE9\x99\xB8\xEF\xBC\x89"
+    "\xD8\xA7\xD9\x84\xD8\xB5\xD9\x8A\xD9\x86\xD9\x8A\xD8\xA9 (\xD9\x85\xD8\xA7\xD9\x86\xD8\xAF\xD8\xA7\xD8\xB1\xD9\x8A\xD9\x86 - \xD8\xAA\xD8\xA7\xD9\x8A\xD9\x88\xD8\xA7\xD9\x86)"
+    "Xin\xC3\xA8s (mandar\xC3\xAD - Taiwan)"
+    "\xC4\x8C\xC3\xADn\xC5\xA1tina (mandar\xC3\xADn\xC5\xA1tina - Tchaj-wan)" "Kinesisk (mandarin - Taiwan)"
+    "Chinesisch (Mandarin - Taiwan)"
+    "\xCE\x9A\xCE\xB9\xCE\xBD\xCE\xB5\xCE\xB6\xCE\xB9\xCE\xBA\xCE\xAC (\xCE\x9C\xCE\xB1\xCE\xBD\xCE\xB4\xCE\xB1\xCF\x81\xCE\xB9\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC - \xCE\xA4\xCE\xB1\xCF\x8A\xCE\xB2\xCE\xAC\xCE\xBD)"
+    "Chinese (Mandarin - Taiwan)" "Chino (mandar\xC3\xADn - Taiw\xC3\xA1n)" "Kiina (mandariinitaiwan)"
+    "Chinois (mandarin - Ta\xC3\xAFwan)"
+    "\xD7\xA1\xD7\x99\xD7\xA0\xD7\x99\xD7\xAA (\xD7\x9E\xD7\xA0\xD7\x93\xD7\xA8\xD7\x99\xD7\xA0\xD7\x99\xD7\xAA - \xD7\x98\xD7\x99\xD7\x99\xD7\x95\xD7\x95\xD7\x90\xD7\x9F)"
+    "\xE0\xA4\x9A\xE0\xA5\x80\xE0\xA4\xA8\xE0\xA5\x80 (\xE0\xA4\xAE\xE0\xA4\x82\xE0\xA4\xA6\xE0\xA4\xBE\xE0\xA4\xB0\xE0\xA4\xBF\xE0\xA4\xA8 - \xE0\xA4\xA4\xE0\xA4\xBE\xE0\xA4\x87\xE0\xA4\xB5\xE0\xA4\xBE\xE0\xA4\xA8)"
+    "Kineski (mandarinski \xE2\x80\x93 Tajvan)" "K\xC3\xADnai (mandarin \xE2\x80\x93 Tajvan)"
+    "Tionghoa (Mandarin - Taiwan)" "Cinese (Mandarino - Taiwan)"
+    "\xE4\xB8\xAD\xE5\x9B\xBD\xE8\xAA\x9E\xEF\xBC\x88\xE5\x8C\x97\xE4\xBA\xAC\xE8\xAA\x9E - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\x89"
+    "\xEC\xA4\x91\xEA\xB5\xAD\xEC\x96\xB4(\xEB\xB6\x81\xEA\xB2\xBD\xEC\x96\xB4-\xEB\x8C\x80\xEB\xA7\x8C)"
+    "Cina (Mandarin - Taiwan)" "Kinesisk (mandarin \xE2\x80\x93\xC2\xA0Taiwan)" "Chinees (Mandarijn - Taiwan)"
+    "Chi\xC5\x84ski (mandary\xC5\x84ski\xC2\xA0\xE2\x80\x93 Tajwan)" "Chin\xC3\xAAs (Mandarim - Taiwan)"
+    "Chin\xC3\xAAs (mandarim - Taiwan)"
+    "\xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9 (\xD0\xBF\xD1\x83\xD1\x82\xD1\x83\xD0\xBD\xD1\x85\xD1\x83\xD0\xB0\xC2\xA0\xE2\x80\x93 \xD0\xA2\xD0\xB0\xD0\xB9\xD0\xB2\xD0\xB0\xD0\xBD\xD1\x8C)"
+    "\xC4\x8C\xC3\xADn\xC5\xA1tina (mandar\xC3\xADn\xC4\x8Dina \xE2\x80\x93 Taiwan)"
+    "Kinesiska (mandarin \xE2\x80\x93 Taiwan)"
+    "\xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99 (\xE0\xB8\x88\xE0\xB8\xB5\xE0\xB8\x99\xE0\xB8\x81\xE0\xB8\xA5\xE0\xB8\xB2\xE0\xB8\x87 - \xE0\xB9\x84\xE0\xB8\x95\xE0\xB9\x89\xE0\xB8\xAB\xE0\xB8\xA7\xE0\xB8\xB1\xE0\xB8\x99)"
+    "\xC3\x87ince (Mandarin - Tayvan)"
+    "\xD0\x9A\xD0\xB8\xD1\x82\xD0\xB0\xD0\xB9\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0 (\xD0\xBC\xD0\xB0\xD0\xBD\xD0\xB4\xD0\xB0\xD1\x80\xD0\xB8\xD0\xBD\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0 - \xD0\xA2\xD0\xB0\xD0\xB9\xD0\xB2\xD0\xB0\xD0\xBD\xD1\x8C)"
+    "Ti\xE1\xBA\xBFng Trung (Ti\xE1\xBA\xBFng Hoa ph\xE1\xBB\x95 th\xC3\xB4ng - \xC4\x90\xC3\xA0i Loan)"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE6\x99\xAE\xE9\x80\x9A\xE8\xAF\x9D - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\x89"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x9C\x8B\xE8\xAA\x9E - \xE5\x8F\xB0\xE7\x81\xA3\xEF\xBC\x89"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x8D\x8E\xE8\xAF\xAD - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\x89"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE8\x8F\xAF\xE8\xAA\x9E - \xE5\x8F\xB0\xE7\x81\xA3\xEF\xBC\x89"
+    "Corsu" "\xE1\x90\x84\xE1\x93\x85 \xE1\x90\x8A\xE1\x94\xA8\xE1\x92\xA8\xE1\x93\x90"
+    "\xE1\x93\x80\xE1\x90\xA6\xE1\x90\x83\xE1\x94\xAD\xE1\x90\x8D\xE1\x90\x8F\xE1\x90\xA3"
+    "\xE1\x90\x84\xE1\x94\xA8\xE1\x94\xAB \xE1\x90\x8A\xE1\x94\xA8\xE1\x92\xA8\xE1\x93\x90"
+    "\xE1\x90\x83\xE1\x93\x95\xE1\x93\x96\xE1\x92\xA7\xE1\x90\x8E\xE1\x93\x90" "Pamlico"
+    "\xE1\x93\x80\xE1\x90\xA6\xE1\x90\x83\xE1\x93\x87\xE1\x90\x8D\xE1\x90\x8F\xE1\x90\xA3"
+    "\xE1\x93\x80\xE1\x90\xA6\xE1\x90\x83\xE1\x96\xAC\xE1\x90\x8D\xE1\x90\x8F\xE1\x90\xA3"
+    "Dakh\xC3\xB3tiyapi" "Mfantse" "Fran\xC3\xA7" "ais cadien" "X\xCC\xB1" "aat K\xC3\xADl" "Hindi"
+    "\xF0\x96\xAC\x8C\xF0\x96\xAC\xA3\xF0\x96\xAC\xB5" "Krey\xC3\xB2l Ayisyen"
+    "Hul\xCC\x93q\xCC\x93um\xC3\xADn\xCC\x93um\xCC\x93" "Bahasa Indonesia"
+    "\xE1\x90\x83\xE1\x93\x84\xE1\x90\x83\xE1\x93\x90\xE1\x93\x87\xE1\x96\x85\xE1\x91\x90\xE1\x93\x90"
+    "Basa Jawa" "Jingpho" "\xD0\x90\xD0\xB4\xD1\x8B\xD0\xB3\xD1\x8D\xD0\xB1\xD0\xB7\xD1\x8D" "Koyra Chiini"
+    "Oshikwanyama" "MKako" "Kp\xC9\x9Bl\xC9\x9Bwoo"
+    "\xD0\x9A\xD1\x8A\xD0\xB0\xD1\x80\xD0\xB0\xD1\x87\xD0\xB0\xD0\xB9-\xD0\x9C\xD0\xB0\xD0\xBB\xD0\xBA\xD1\x8A\xD0\xB0\xD1\x80"
+    "karjala" "\xE0\xA4\x95\xE0\xA5\x81\xE0\xA4\xA1\xE0\xA4\xBC\xE0\xA5\x81\xE0\xA4\x96\xE0\xA4\xBC"
+    "\xDA\xA9\xD9\xB2\xD8\xB4\xD9\x8F\xD8\xB1" "\xE0\xA4\x95\xE0\xA5\x89\xE0\xA4\xB6\xE0\xA5\x81\xE0\xA4\xB0"
+    "\xD0\xBA\xD1\x8A\xD1\x83\xD0\xBC\xD1\x83\xD0\xBA\xD1\x8A \xD1\x82\xD0\xB8\xD0\xBB"
+    "\xD0\x9A\xD0\xBE\xD0\xBC\xD0\xB8 \xD0\xBA\xD1\x8B\xD0\xB2" "Kwak\xCC\x93wala" "Latina"
+    "\xD0\x9B\xD0\xB5\xD0\xB7\xD0\xB3\xD0\xB8" "L\xC3\xA8mb\xC3\xB6rgs" "St\xCC\x93\xC3\xA1t\xCC\x93imcets"
+    "Kr\xC3\xA9yol La Lwizy\xC3\xA0n" "siLozi" "Olusaamia" "Kiluba" "Tshiluba" "Chilunda"
+    "Mizo \xE1\xB9\xAD" "awng" "Basa Mathura" "\xE0\xA4\xAE\xE0\xA4\x97\xE0\xA4\xB9\xE0\xA5\x80"
+    "Basa Mangkasara'" "\xC9\x94l-Maa\xCC\x82" "\xD0\xBC\xD0\xBE\xD0\xBA\xD1\x88\xD0\xB5\xD0\xBD\xD1\x8C"
+    "M\xC9\x9Bnde yia" "Kim\xC3\xAE\xC3\xAEru" "Emakhuwa Emeetto" "Meta'" "Kajin M\xCC\xA7" "aje\xC4\xBC"
+    "M\xC4\x81ori" "Baso Minangkabau" "Kanien\xE2\x80\x99k\xC3\xA9ha" "M\xC3\xB5\xC3\xB5r\xC3\xA9"
+    "\xD8\xA8\xD9\x87\xD8\xA7\xD8\xB3 \xD9\x85\xD9\x84\xD8\xA7\xD9\x8A\xD9\x88" "Mundang" "Mvskoke"
+    "Mirand\xC3\xA9s"
+    "\xE1\x80\x99\xE1\x80\xBC\xE1\x80\x94\xE1\x80\xBA\xE1\x80\x99\xE1\x80\xAC\xE1\x80\x85\xE1\x80\xAC"
+    "dorerin Naoero" "Napulitano"
+    "\xE0\xA4\xA8\xE0\xA5\x87\xE0\xA4\xB5\xE0\xA4\xBE\xE0\xA4\x83 \xE0\xA4\xAD\xE0\xA4\xBE\xE0\xA4\xAF\xE0\xA5\x8D"
+    "Oshindonga" "Li Niha" "ko e vagahau Niu\xC4\x93" "Kwasio" "Norsk nynorsk"
+    "Ngy\xC9\x9Bmb\xC9\x94\xC9\x94\xC5\x8B" "\xD0\x9D\xD0\xBE\xD0\xB3\xD0\xB0\xD0\xB9" "isiNdebele"
+    "Sesotho sa Leboa" "Naadh" "Chiche\xC5\xB5" "a"
+    "\xE1\x90\x8A\xE1\x93\x82\xE1\x90\xA6\xE1\x94\x91\xE1\x93\x88\xE1\x90\xAF\xE1\x92\xA7\xE1\x90\x8E\xE1\x93\x90"
+    "n\xCC\x93s\xC9\x99l\xCC\x93xcin\xCC\x93"
+    "\xD0\x98\xD1\x80\xD0\xBE\xD0\xBD \xC3\xA6\xD0\xB2\xD0\xB7\xD0\xB0\xD0\xB3"
+    "\xD9\xBE\xD9\x86\xD8\xAC\xD8\xA7\xD8\xA8\xDB\x8C" "Salitan Pangasinan" "Kapampangan" "Papiamentu"
+    "tekoi er a Belau" "Quechua" "Vananga rapa nui" "M\xC4\x81ori K\xC5\xABki '\xC4\x80irani"
+    "\xD8\xB1\xD9\x8A\xD8\xAC\xD8\xA7\xD9\x86\xD8\xBA" "bg"
+    "\xD0\xA0\xD0\xB5\xD0\xB4\xD0\xB6\xD0\xB0\xD0\xBD\xD0\xB3" "Rejang" "Rejang\xC5\xA1tina"
+    "\xCE\xA1\xCE\xB5\xCF\x84\xCE\xB6\xCE\xAC\xCE\xBD\xCE\xB3\xCE\xBA" "Redjang"
+    "\xD7\xA8\xD7\x92'\xD7\x90\xD7\xA0\xD7\x92"
+    "\xE0\xA4\xB0\xE0\xA5\x87\xE0\xA4\x9C\xE0\xA4\xBE\xE0\xA4\x82\xE0\xA4\x97" "rejang"
+    "\xE3\x83\xAC\xE3\x82\xB8\xE3\x83\xA3\xE3\x83\xB3\xE8\xAA\x9E" "kk"
+    "\xD1\x80\xD0\xB5\xD0\xB4\xD0\xB6\xD0\xB0\xD0\xBD\xD0\xB3 \xD1\x82\xD1\x96\xD0\xBB\xD1\x96"
+    "\xEB\xA0\x88\xEC\x9E\xA5 \xEB\xAC\xB8\xEC\x9E\x90" "pt"
+    "\xEA\xA4\xB7\xEA\xA4\xBC\xEA\xA5\x8B \xEA\xA4\xBD\xEA\xA5\x8D\xEA\xA4\xBA\xEA\xA5\x8F" "ro"
+    "\xE0\xB9\x80\xE0\xB8\xA3\xE0\xB8\xAD\xE0\xB8\x88\xE0\xB8\xB1\xE0\xB8\x87" "Ti\xE1\xBA\xBFng Rejang"
+    "\xE5\x8B\x92\xE5\xA7\x9C\xE8\xAF\xAD" "\xE9\x9B\xB7\xE5\xA7\x9C\xE6\x96\x87" "arm\xC3\xA3neashce"
+    "\xE0\xA4\xB8\xE0\xA4\x82\xE0\xA4\xB8\xE0\xA5\x8D\xE0\xA4\x95\xE0\xA5\x83\xE0\xA4\xA4\xE0\xA4\xAE\xE0\xA5\x8D"
+    "Sandaweeki" "\xE0\xA4\xB8\xE0\xA4\x82\xE0\xA4\xA5\xE0\xA4\xBE\xE0\xA4\xB2\xE0\xA5\x80" "Sardu"
+    "Sicilianu" "\xE0\xA4\xB8\xE0\xA4\xBF\xE0\xA4\xA8\xE0\xA5\x8D\xE0\xA4\xA7\xE0\xA5\x80" "North S\xC3\xA1mi"
+    "Sjeverni s\xC3\xA1mi" "S\xC3\xA1mi Utara" "S\xC3\xA1mi del nord" "Lap\xC3\xB4nico setentrional"
+    "s\xC3\xA1mi (nord)" "Ti\xE1\xBA\xBFng S\xC3\xA1mi mi\xE1\xBB\x81n B\xE1\xBA\xAF" "c"
+    "\xE5\x8C\x97\xE8\x90\xA8\xE7\xB1\xB3\xE8\xAF\xAD" "Sango" "Tamazight"
+    "\xE1\x80\x9C\xE1\x80\xAD\xE1\x81\xB5\xE1\x80\xBA\xE1\x82\x88\xE1\x80\x90\xE1\x82\x86\xE1\x80\xB8"
+    "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A \xD9\x83\xD9\x84\xD8\xAF\xD9\x86"
+    "\xD0\x9A\xD0\xB8\xD0\xBB\xD0\xB4\xD0\xB8\xD0\xBD-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD0\xBA\xD0\xB8"
+    "Sami kildin" "S\xC3\xA1m\xC5\xA1tina (kildinsk\xC3\xA1)" "Kildinsamisk" "Kildin-Samisch"
+    "\xCE\x9A\xCE\xAF\xCE\xBB\xCE\xBD\xCF\x84\xCE\xB9\xCE\xBD \xCE\xA3\xCE\xAC\xCE\xBC\xCE\xB9"
+    "Kildin S\xC3\xA1mi" "Kiltin\xC3\xA4nsaame" "Same de Kildin"
+    "\xD7\xA7\xD7\x99\xD7\x9C\xD7\x93\xD7\x99\xD7\x9F \xD7\xA1\xD7\x90\xD7\x9E\xD7\x99"
+    "\xE0\xA4\x95\xE0\xA4\xBF\xE0\xA4\xB2\xE0\xA5\x8D\xE0\xA4\xA6\xE0\xA4\xBF\xE0\xA4\xA8 \xE0\xA4\xB8\xE0\xA4\xBE\xE0\xA4\xAE\xE0\xA5\x80"
+    "Kildin s\xC3\xA1mi" "kildini sz\xC3\xA1mi" "S\xC3\xA1mi di Kildin"
+    "\xE3\x82\xAD\xE3\x83\xAB\xE3\x83\x87\xE3\x82\xA3\xE3\x83\xB3\xE3\x83\xBB\xE3\x82\xB5\xE3\x83\xBC\xE3\x83\x9F\xE8\xAA\x9E"
+    "\xD0\xBA\xD0\xB8\xD0\xBB\xD1\x8C\xD0\xB4\xD0\xB8\xD0\xBD \xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC \xD1\x82\xD1\x96\xD0\xBB\xD1\x96"
+    "\xED\x82\xAC\xEB\x94\x98 \xEC\x82\xAC\xEB\xAF\xB8\xEC\x96\xB4" "Lapo\xC5\x84ski kildin"
+    "Lap\xC3\xB4nico de Quildim" "Sami de Quildim" "s\xC3\xA1mi (Kildin)"
+    "\xD0\x9A\xD0\xB8\xD0\xBB\xD1\x8C\xD0\xB4\xD0\xB8\xD0\xBD\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9 \xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9"
+    "\xD0\x9A\xD3\xA3\xD0\xBB\xD0\xBB\xD1\x82 \xD1\x81\xD0\xB0\xCC\x84\xD0\xBC\xD1\x8C \xD0\xBA\xD3\xA3\xD0\xBB\xD0\xBB"
+    "Saam\xC4\x8Dina (kildinsk\xC3\xA9)" "sl" "kildinska samij\xC5\xA1\xC4\x8Dina" "Kildinsamiska"
+    "\xE0\xB8\x8B\xE0\xB8\xB2\xE0\xB8\xA1\xE0\xB8\xB5\xE0\xB8\x84\xE0\xB8\xB4\xE0\xB8\xA5\xE0\xB8\x94\xE0\xB8\xB4\xE0\xB8\x99"
+    "Kildin Laponcas\xC4\xB1"
+    "\xD0\x9A\xD1\x96\xD0\xBB\xD1\x8C\xD0\xB4\xD0\xB8\xD0\xBD\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0 \xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"
+    "Ti\xE1\xBA\xBFng Kildin S\xC3\xA1mi"
+    "\xE5\x9F\xBA\xE5\xB0\x94\xE4\xB8\x81\xE8\x90\xA8\xE7\xB1\xB3\xE8\xAF\xAD"
+    "\xE5\x9F\xBA\xE7\x88\xBE\xE4\xB8\x81\xE8\x96\xA9\xE7\xB1\xB3\xE6\x96\x87"
+    "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A \xD8\xA8\xD9\x8A\xD8\xAA\xD9\x8A"
+    "\xD0\x9F\xD0\xB8\xD1\x82\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD0\xBA\xD0\xB8" "Sami pite"
+    "S\xC3\xA1m\xC5\xA1tina (pitejsk\xC3\xA1)" "Pitesamisk" "Pite-Samisch"
+    "\xCE\xA0\xCE\xAF\xCF\x84\xCE\xB5 \xCE\xA3\xCE\xAC\xCE\xBC\xCE\xB9" "Pite S\xC3\xA1mi" "Piitimensaame"
+    "Same de Pite" "\xD7\xA4\xD7\x99\xD7\x98\xD7\x94 \xD7\xA1\xD7\x90\xD7\x9E\xD7\x99"
+    "\xE0\xA4\xAA\xE0\xA5\x80\xE0\xA4\xA4\xE0\xA5\x87 \xE0\xA4\xB8\xE0\xA4\xBE\xE0\xA4\xAE\xE0\xA5\x80"
+    "Pite s\xC3\xA1mi" "pitei sz\xC3\xA1mi" "S\xC3\xA1mi di Pite"
+    "\xE3\x83\x94\xE3\x83\xBC\xE3\x83\x86\xE3\x83\xBB\xE3\x82\xB5\xE3\x83\xBC\xE3\x83\x9F\xE8\xAA\x9E"
+    "\xD0\xBF\xD0\xB8\xD1\x82\xD0\xB5 \xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC \xD1\x82\xD1\x96\xD0\xBB\xD1\x96"
+    "\xED\x94\xBC\xED\x85\x8C \xEC\x82\xAC\xEB\xAF\xB8\xEC\x96\xB4" "Lapo\xC5\x84ski pite"
+    "Lap\xC3\xB4nico de Pite" "Sami de Pite" "s\xC3\xA1mi (Pite)"
+    "\xD0\x9F\xD0\xB8\xD1\x82\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9"
+    "Bidums\xC3\xA1megiella" "Saam\xC4\x8Dina (pitesk\xC3\xA9)" "pitejska samij\xC5\xA1\xC4\x8Dina"
+    "Pitesamiska"
+    "\xE0\xB8\x8B\xE0\xB8\xB2\xE0\xB8\xA1\xE0\xB8\xB5\xE0\xB8\x9E\xE0\xB8\xB4\xE0\xB8\x97\xE0\xB8\xB5"
+    "Pite Laponcas\xC4\xB1"
+    "\xD0\x9F\xD1\x96\xD1\x82\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"
+    "Ti\xE1\xBA\xBFng Pite S\xC3\xA1mi" "\xE7\x9A\xAE\xE7\x89\xB9\xE8\x90\xA8\xE7\xB1\xB3\xE8\xAF\xAD"
+    "\xE7\x9A\xAE\xE7\x89\xB9\xE8\x96\xA9\xE7\xB1\xB3\xE6\x96\x87"
+    "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A \xD8\xA3\xD9\x88\xD9\x85\xD9\x8A"
+    "\xD0\xA3\xD0\xBC\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD0\xBA\xD0\xB8" "Sami ume"
+    "S\xC3\xA1m\xC5\xA1tina (umejsk\xC3\xA1)" "Umesamisk" "Ume-Samisch"
+    "\xCE\x9F\xCF\x8D\xCE\xBC\xCE\xB5 \xCE\xA3\xCE\xAC\xCE\xBC\xCE\xB9" "Ume S\xC3\xA1mi" "Uumajansaame"
+    "Same d\xE2\x80\x99Ume" "\xD7\x90\xD7\x95\xD7\x9E\xD7\x94 \xD7\xA1\xD7\x90\xD7\x9E\xD7\x99"
+    "\xE0\xA4\x8A\xE0\xA4\xAE\xE0\xA5\x87 \xE0\xA4\xB8\xE0\xA4\xBE\xE0\xA4\xAE\xE0\xA5\x80" "Ume s\xC3\xA1mi"
+    "umei sz\xC3\xA1mi" "S\xC3\xA1mi di Ume"
+    "\xE3\x82\xA6\xE3\x83\xBC\xE3\x83\xA1\xE3\x83\xBB\xE3\x82\xB5\xE3\x83\xBC\xE3\x83\x9F\xE8\xAA\x9E"
+    "\xD1\x83\xD0\xBC\xD0\xB5 \xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC \xD1\x82\xD1\x96\xD0\xBB\xD1\x96"
+    "\xEC\x9A\xB0\xEB\xA9\x94 \xEC\x82\xAC\xEB\xAF\xB8\xEC\x96\xB4" "Lapo\xC5\x84ski ume"
+    "Lap\xC3\xB4nico de Ume" "Sami de Ume" "s\xC3\xA1mi (Ume)"
+    "\xD0\xA3\xD0\xBC\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9"
+    "Ubmejes\xC3\xA1miengi\xC3\xA4lla" "Saam\xC4\x8Dina (umesk\xC3\xA9)" "Umesamiska"
+    "\xE0\xB8\x8B\xE0\xB8\xB2\xE0\xB8\xA1\xE0\xB8\xB5\xE0\xB8\xA2\xE0\xB8\xB9\xE0\xB9\x80\xE0\xB8\xA1"
+    "Ume Laponcas\xC4\xB1"
+    "\xD0\xA3\xD0\xBC\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"
+    "Ti\xE1\xBA\xBFng Ume S\xC3\xA1mi" "\xE4\xBA\x8E\xE9\xBB\x98\xE8\x90\xA8\xE7\xB1\xB3\xE8\xAF\xAD"
+    "\xE4\xBA\x8E\xE9\xBB\x98\xE8\x96\xA9\xE7\xB1\xB3\xE6\x96\x87" "dx\xCA\xB7l\xC9\x99\xC5\xA1\xC3\xBA" "cid"
+    "Gagana fa'a S\xC4\x81moa" "South S\xC3\xA1mi" "Ju\xC5\xBEni s\xC3\xA1mi" "S\xC3\xA1mi Selatan"
+    "S\xC3\xA1mi del sud" "Lap\xC3\xB4nico meridional" "s\xC3\xA1mi (sud)"
+    "\xC3\x85" "arjelsaemien g\xC3\xAF" "ele" "Ti\xE1\xBA\xBFng S\xC3\xA1mi mi\xE1\xBB\x81n Nam"
+    "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A \xD9\x84\xD9\x88\xD9\x84\xD9\x8A" "Lule S\xC3\xA1mi"
+    "\xE0\xA4\xB2\xE0\xA5\x82\xE0\xA4\xB2\xE0\xA5\x87 \xE0\xA4\xB8\xE0\xA4\xBE\xE0\xA4\xAE\xE0\xA5\x80"
+    "Lule s\xC3\xA1mi" "S\xC3\xA1mi di Lule" "Lapo\xC5\x84ski lule" "Lap\xC3\xB4nico de Lule"
+    "s\xC3\xA1mi (Lule)" "Julevs\xC3\xA1megiella"
+    "\xD0\x9B\xD1\x83\xD0\xBB\xD0\xB5-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"
+    "Ti\xE1\xBA\xBFng Lule S\xC3\xA1mi"
+    "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A \xD8\xA5\xD9\x8A\xD9\x86\xD8\xA7\xD8\xB1\xD9\x8A"
+    "Sami inari" "Inari S\xC3\xA1mi" "Inari s\xC3\xA1mi" "S\xC3\xA1mi di Inari" "Lapo\xC5\x84ski inari"
+    "Lap\xC3\xB4nico de Inari" "Sami de Inari" "s\xC3\xA1mi (Inari)"
+    "\xD0\x86\xD0\xBD\xD0\xB0\xD1\x80\xD1\x96-\xD1\x81\xD0\xB0\xD0\xB0\xD0\xBC\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"
+    "Ti\xE1\xBA\xBFng Inari S\xC3\xA1mi"
+    "\xD8\xA7\xD9\x84\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A \xD8\xB3\xD9\x83\xD9\x88\xD9\x84\xD8\xAA"
+    "Skolt S\xC3\xA1mi" "Sami de Skolt" "Skolt s\xC3\xA1mi" "S\xC3\xA1mi skolt" "Lapo\xC5\x84ski skolt"
+    "Lap\xC3\xB4nico de Skolt" "s\xC3\xA1mi (Skolt)"
+    "Nu\xC3\xB5rtts\xC3\xA4\xC3\xA4\xCA\xB9m\xC7\xA9i\xC3\xB5ll" "Ti\xE1\xBA\xBFng Skolt S\xC3\xA1mi"
+    "Sooninkanxanne"
+    "\xD8\xB3\xD9\x88\xD9\x90\xD9\x86\xD9\x86 \xD8\xAC\xDA\xA9\xD9\x86\xD8\xAE\xD9\x86\xD9\x9C" "Sranantongo"
+    "\xE1\xAE\x98\xE1\xAE\x9E \xE1\xAE\x9E\xE1\xAE\xA5\xE1\xAE\x94\xE1\xAE\xAA\xE1\xAE\x93" "K\xC9\xAAsukuma"
+    "Shimaore" "D\xC3\xA4n k\xCA\xBC\xC3\xA8" "K\xCA\x8CThemn\xC9\x9B" "Ateso" "Lia-tetun"
+    "T\xC4\x81\xCC\x80gish"
+    "\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2"
+    "Ta\xC5\x82tan \xE1\xBA\x95\xC4\x81ke" "\xE1\x89\xB5\xE1\x8C\x8D\xE1\x88\xAB\xE1\x8B\xAD\xE1\x89\xB5"
+    "T\xC3\xBCrkmen\xC3\xA7" "e" "\xD0\xA2\xD2\xAF\xD1\x80\xD0\xBA\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x87\xD0\xB5"
+    "tlhIngan Hol" "Ling\xC3\xADt" "Tatar\xC3\xA7" "a"
+    "\xD0\xA2\xD0\xB0\xD1\x82\xD0\xB0\xD1\x80\xD1\x87\xD0\xB0" "D\xC3\xA4n k\xCA\xBC\xC3\xAD" "chiTumbuka"
+    "Tuuvalu" "Twi" "T\xC3\xA1s\xC3\xA0w\xC3\xA0q" "Reo Tahiti"
+    "\xD1\x82\xD1\x8B\xD0\xB2\xD0\xB0 \xD0\xB4\xD1\x8B\xD0\xBB"
+    "\xD1\x83\xD0\xB4\xD0\xBC\xD1\x83\xD1\x80\xD1\x82 \xD0\xBA\xD1\x8B\xD0\xBB" "\xC3\x9Amb\xC3\xBAnd\xC3\xBA"
+    "O\xCA\xBBzbekcha" "\xD8\xA7\xD9\x88\xD8\xB2\xD8\xA8\xDB\x8C\xDA\xA9"
+    "\xD0\x8E\xD0\xB7\xD0\xB1\xD0\xB5\xD0\xBA\xD1\x87\xD0\xB0" "Vai (Latin)" "Walon" "Wollof"
+    "\xE4\xB8\x8A\xE6\xB5\xB7\xE8\xA8\x80\xE8\xAF\x9D\xEF\xBC\x88\xE7\xAE\x80\xE4\xBD\x93\xEF\xBC\x89"
+    "\xE4\xB8\x8A\xE6\xB5\xB7\xE8\xA8\x80\xE8\xA9\xB1\xEF\xBC\x88\xE7\xB9\x81\xE9\xAB\x94\xEF\xBC\x89"
+    "\xD0\xA5\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBC\xD0\xB3 \xD3\xA8\xD3\xA9\xD1\x80\xD0\xB4\xD0\xB8\xD0\xBD \xD0\xBA\xD0\xB5\xD0\xBB\xD0\xBD"
+    "Lusoga" "Y\xC9\x9Bmba" "Shiwi'ma" "Zazaki";
+static_assert(sizeof(kText) == 9276 + 1);
+
+constexpr stored::LanguageNameOverride kNames[] = {
+    {{0, 2}, {605, 12}},  // ab
+    {{2, 3}, {617, 10}},  // ace
+    {{5, 3}, {627, 6}},  // ada
+    {{8, 3}, {633, 15}},  // ady
+    {{11, 3}, {648, 18}},  // ain
+    {{14, 3}, {666, 13}},  // ale
+    {{17, 3}, {679, 19}},  // alt
+    {{20, 2}, {698, 9}},  // an
+    {{22, 3}, {707, 18}},  // anp
+    {{25, 3}, {725, 17}},  // arp
+    {{28, 3}, {742, 21}},  // atj
+    {{31, 2}, {763, 17}},  // av
+    {{33, 3}, {780, 12}},  // awa
+    {{36, 2}, {792, 13}},  // az
+    {{38, 7}, {805, 20}},  // az-Cyrl
+    {{45, 3}, {825, 12}},  // bla
+    {{48, 8}, {837, 9}},  // byn-Ethi
+    {{56, 3}, {846, 19}},  // cay
+    {{59, 2}, {865, 7}},  // ch
+    {{61, 3}, {872, 29}},  // chp
+    {{64, 3}, {901, 23}},  // chy
+    {{67, 3}, {924, 15}},  // clc
+    {{939, 2}, {941, 39}},  // ar
+    {{980, 2}, {982, 17}},  // ca
+    {{999, 2}, {1001, 29}},  // cs
+    {{1030, 2}, {1032, 19}},  // da
+    {{1051, 2}, {1053, 21}},  // de
+    {{1074, 2}, {1076, 41}},  // el
+    {{1117, 2}, {1119, 18}},  // en
+    {{1137, 2}, {1139, 17}},  // es
+    {{1156, 2}, {1158, 23}},  // fi
+    {{1181, 2}, {1183, 18}},  // fr
+    {{1201, 2}, {1203, 29}},  // he
+    {{1232, 2}, {1234, 36}},  // hi
+    {{1270, 2}, {1272, 21}},  // hr
+    {{1293, 2}, {1295, 17}},  // hu
+    {{146, 2}, {1312, 19}},  // id
+    {{1331, 2}, {1333, 18}},  // it
+    {{1351, 2}, {1353, 24}},  // ja
+    {{1377, 2}, {1379, 20}},  // ko
+    {{1399, 2}, {1401, 15}},  // ms
+    {{1416, 2}, {1032, 19}},  // nb
+    {{1418, 2}, {1420, 19}},  // nl
+    {{1439, 2}, {1441, 23}},  // pl
+    {{1464, 5}, {1469, 18}},  // pt-BR
+    {{1487, 5}, {1492, 18}},  // pt-PT
+    {{1510, 2}, {1512, 37}},  // ru
+    {{1549, 2}, {1551, 28}},  // sk
+    {{1579, 2}, {1581, 20}},  // sv
+    {{489, 2}, {1601, 33}},  // th
+    {{1634, 2}, {1636, 17}},  // tr
+    {{1653, 2}, {1655, 45}},  // uk
+    {{1700, 2}, {1702, 40}},  // vi
+    {{1742, 8}, {1750, 21}},  // yue-Hans
+    {{1771, 8}, {1779, 18}},  // yue-Hant
+    {{1797, 7}, {1750, 21}},  // zh-Hans
+    {{1804, 10}, {1814, 18}},  // zh-Hans-MY
+    {{1832, 10}, {1814, 18}},  // zh-Hans-SG
+    {{1842, 7}, {1779, 18}},  // zh-Hant
+    {{1849, 10}, {1859, 18}},  // zh-Hant-MY
+    {{1877, 10}, {1859, 18}},  // zh-Hant-SG
+    {{939, 2}, {1887, 72}},  // ar
+    {{980, 2}, {1959, 36}},  // ca
+    {{999, 2}, {1995, 56}},  // cs
+    {{1030, 2}, {2051, 38}},  // da
+    {{1051, 2}, {2089, 39}},  // de
+    {{1074, 2}, {2128, 62}},  // el
+    {{1117, 2}, {2190, 35}},  // en
+    {{1137, 2}, {2225, 37}},  // es
+    {{1156, 2}, {2262, 38}},  // fi
+    {{1181, 2}, {2300, 39}},  // fr
+    {{1201, 2}, {2339, 53}},  // he
+    {{1232, 2}, {2392, 76}},  // hi
+    {{1270, 2}, {2468, 44}},  // hr
+    {{1293, 2}, {2512, 42}},  // hu
+    {{146, 2}, {2554, 38}},  // id
+    {{1331, 2}, {2592, 38}},  // it
+    {{1351, 2}, {2630, 39}},  // ja
+    {{1377, 2}, {2669, 34}},  // ko
+    {{1399, 2}, {2703, 36}},  // ms
+    {{1416, 2}, {2739, 41}},  // nb
+    {{1418, 2}, {2780, 37}},  // nl
+    {{1439, 2}, {2817, 48}},  // pl
+    {{1464, 5}, {2865, 38}},  // pt-BR
+    {{1487, 5}, {2903, 38}},  // pt-PT
+    {{1510, 2}, {2941, 76}},  // ru
+    {{1549, 2}, {3017, 54}},  // sk
+    {{1579, 2}, {3071, 38}},  // sv
+    {{489, 2}, {3109, 78}},  // th
+    {{1634, 2}, {3187, 36}},  // tr
+    {{1653, 2}, {3223, 68}},  // uk
+    {{1700, 2}, {3291, 68}},  // vi
+    {{1742, 8}, {3359, 36}},  // yue-Hans
+    {{1771, 8}, {3395, 33}},  // yue-Hant
+    {{1797, 7}, {3359, 36}},  // zh-Hans
+    {{1804, 10}, {3428, 33}},  // zh-Hans-MY
+    {{1832, 10}, {3428, 33}},  // zh-Hans-SG
+    {{1842, 7}, {3395, 33}},  // zh-Hant
+    {{1849, 10}, {3461, 33}},  // zh-Hant-MY
+    {{1877, 10}, {3461, 33}},  // zh-Hant-SG
+    {{939, 2}, {3494, 48}},  // ar
+    {{980, 2}, {3542, 26}},  // ca
+    {{999, 2}, {3568, 41}},  // cs
+    {{1030, 2}, {3609, 28}},  // da
+    {{1051, 2}, {3637, 30}},  // de
+    {{1074, 2}, {3667, 56}},  // el
+    {{1117, 2}, {3723, 27}},  // en
+    {{1137, 2}, {3750, 27}},  // es
+    {{1156, 2}, {3777, 24}},  // fi
+    {{1181, 2}, {3801, 28}},  // fr
+    {{1201, 2}, {3829, 46}},  // he
+    {{1232, 2}, {3875, 57}},  // hi
+    {{1270, 2}, {3932, 32}},  // hr
+    {{1293, 2}, {3964, 28}},  // hu
+    {{146, 2}, {3992, 28}},  // id
+    {{1331, 2}, {4020, 27}},  // it
+    {{1351, 2}, {4047, 33}},  // ja
+    {{1377, 2}, {4080, 27}},  // ko
+    {{1399, 2}, {4107, 24}},  // ms
+    {{1416, 2}, {4131, 31}},  // nb
+    {{1418, 2}, {4162, 28}},  // nl
+    {{1439, 2}, {4190, 35}},  // pl
+    {{1464, 5}, {4225, 27}},  // pt-BR
+    {{1487, 5}, {4252, 27}},  // pt-PT
+    {{1510, 2}, {4279, 57}},  // ru
+    {{1549, 2}, {4336, 39}},  // sk
+    {{1579, 2}, {4375, 31}},  // sv
+    {{489, 2}, {4406, 57}},  // th
+    {{1634, 2}, {4463, 26}},  // tr
+    {{1653, 2}, {4489, 62}},  // uk
+    {{1700, 2}, {4551, 53}},  // vi
+    {{1742, 8}, {4604, 30}},  // yue-Hans
+    {{1771, 8}, {4634, 27}},  // yue-Hant
+    {{1797, 7}, {4604, 30}},  // zh-Hans
+    {{1804, 10}, {4661, 27}},  // zh-Hans-MY
+    {{1832, 10}, {4661, 27}},  // zh-Hans-SG
+    {{1842, 7}, {4634, 27}},  // zh-Hant
+    {{1849, 10}, {4688, 27}},  // zh-Hant-MY
+    {{1877, 10}, {4688, 27}},  // zh-Hant-SG
+    {{85, 2}, {4715, 5}},  // co
+    {{87, 3}, {4720, 19}},  // crj
+    {{90, 3}, {4739, 21}},  // crk
+    {{93, 3}, {4760, 22}},  // crl
+    {{96, 3}, {4782, 18}},  // crm
+    {{99, 3}, {4800, 7}},  // crr
+    {{102, 3}, {4807, 21}},  // csw
+    {{105, 3}, {4828, 21}},  // cwd
+    {{108, 3}, {4849, 12}},  // dak
+    {{111, 3}, {4861, 7}},  // fat
+    {{114, 3}, {4868, 16}},  // frc
+    {{117, 3}, {4884, 11}},  // hai
+    {{120, 3}, {4884, 11}},  // hax
+    {{123, 3}, {4884, 11}},  // hdn
+    {{126, 7}, {4895, 5}},  // hi-Latn
+    {{133, 8}, {4900, 12}},  // hmn-Hmng
+    {{141, 2}, {4912, 15}},  // ht
+    {{143, 3}, {4927, 19}},  // hur
+    {{146, 2}, {4946, 16}},  // id
+    {{148, 3}, {4962, 24}},  // ikt
+    {{151, 2}, {4986, 9}},  // jv
+    {{153, 3}, {4995, 7}},  // kac
+    {{156, 3}, {5002, 16}},  // kbd
+    {{159, 3}, {5018, 12}},  // khq
+    {{162, 2}, {5030, 12}},  // kj
+    {{164, 3}, {5042, 5}},  // kkj
+    {{167, 3}, {5047, 10}},  // kpe
+    {{170, 3}, {5057, 31}},  // krc
+    {{173, 3}, {5088, 7}},  // krl
+    {{176, 3}, {5095, 21}},  // kru
+    {{179, 7}, {5116, 10}},  // ks-Arab
+    {{186, 7}, {5126, 15}},  // ks-Deva
+    {{193, 3}, {5141, 21}},  // kum
+    {{196, 2}, {5162, 15}},  // kv
+    {{198, 3}, {5177, 10}},  // kwk
+    {{201, 2}, {5187, 6}},  // la
+    {{203, 3}, {5193, 10}},  // lez
+    {{206, 2}, {5203, 10}},  // li
+    {{208, 3}, {5213, 15}},  // lil
+    {{211, 3}, {5228, 19}},  // lou
+    {{214, 3}, {5247, 6}},  // loz
+    {{217, 3}, {5253, 9}},  // lsm
+    {{220, 2}, {5262, 6}},  // lu
+    {{222, 3}, {5268, 8}},  // lua
+    {{225, 3}, {5276, 8}},  // lun
+    {{228, 3}, {5284, 12}},  // lus
+    {{231, 3}, {5296, 12}},  // mad
+    {{234, 3}, {5308, 12}},  // mag
+    {{237, 3}, {5320, 16}},  // mak
+    {{240, 3}, {5336, 9}},  // mas
+    {{243, 3}, {5345, 14}},  // mdf
+    {{246, 3}, {5359, 10}},  // men
+    {{249, 3}, {5369, 9}},  // mer
+    {{252, 3}, {5378, 16}},  // mgh
+    {{255, 3}, {5394, 5}},  // mgo
+    {{258, 2}, {5399, 14}},  // mh
+    {{260, 2}, {5413, 6}},  // mi
+    {{262, 3}, {5419, 16}},  // min
+    {{265, 3}, {5435, 14}},  // moh
+    {{268, 3}, {5449, 8}},  // mos
+    {{271, 7}, {5457, 19}},  // ms-Arab
+    {{278, 3}, {5476, 7}},  // mua
+    {{281, 3}, {5483, 7}},  // mus
+    {{284, 3}, {5490, 9}},  // mwl
+    {{287, 2}, {5499, 24}},  // my
+    {{289, 2}, {5523, 14}},  // na
+    {{291, 3}, {5537, 10}},  // nap
+    {{294, 3}, {5547, 28}},  // new
+    {{297, 2}, {5575, 10}},  // ng
+    {{299, 3}, {5585, 7}},  // nia
+    {{302, 3}, {5592, 18}},  // niu
+    {{305, 3}, {5610, 6}},  // nmg
+    {{308, 2}, {5616, 13}},  // nn
+    {{310, 3}, {5629, 13}},  // nnh
+    {{313, 3}, {5642, 10}},  // nog
+    {{316, 2}, {5652, 10}},  // nr
+    {{318, 3}, {5662, 16}},  // nso
+    {{321, 3}, {5678, 5}},  // nus
+    {{324, 2}, {5683, 9}},  // ny
+    {{326, 2}, {5692, 27}},  // oj
+    {{328, 3}, {5692, 27}},  // ojb
+    {{331, 3}, {5692, 27}},  // ojc
+    {{334, 3}, {5692, 27}},  // ojg
+    {{337, 3}, {5692, 27}},  // ojs
+    {{340, 3}, {5692, 27}},  // ojw
+    {{343, 3}, {5719, 15}},  // oka
+    {{346, 2}, {5734, 19}},  // os
+    {{348, 7}, {5753, 12}},  // pa-Arab
+    {{355, 3}, {5765, 18}},  // pag
+    {{358, 3}, {5783, 11}},  // pam
+    {{361, 3}, {5794, 10}},  // pap
+    {{364, 3}, {5804, 16}},  // pau
+    {{367, 2}, {5820, 7}},  // qu
+    {{369, 3}, {5827, 16}},  // rap
+    {{372, 3}, {5843, 21}},  // rar
+    {{939, 2}, {5864, 12}},  // ar
+    {{5876, 2}, {5878, 14}},  // bg
+    {{980, 2}, {5892, 6}},  // ca
+    {{999, 2}, {5898, 12}},  // cs
+    {{1030, 2}, {5892, 6}},  // da
+    {{1051, 2}, {5892, 6}},  // de
+    {{1074, 2}, {5910, 16}},  // el
+    {{1117, 2}, {5892, 6}},  // en
+    {{1137, 2}, {5892, 6}},  // es
+    {{1156, 2}, {5892, 6}},  // fi
+    {{1181, 2}, {5926, 7}},  // fr
+    {{1201, 2}, {5933, 11}},  // he
+    {{1232, 2}, {5944, 18}},  // hi
+    {{1270, 2}, {5892, 6}},  // hr
+    {{1293, 2}, {5962, 6}},  // hu
+    {{146, 2}, {5892, 6}},  // id
+    {{1331, 2}, {5892, 6}},  // it
+    {{1351, 2}, {5968, 15}},  // ja
+    {{5983, 2}, {5985, 23}},  // kk
+    {{1377, 2}, {6008, 13}},  // ko
+    {{1399, 2}, {5892, 6}},  // ms
+    {{1416, 2}, {5892, 6}},  // nb
+    {{1418, 2}, {5926, 7}},  // nl
+    {{1439, 2}, {5892, 6}},  // pl
+    {{6021, 2}, {5892, 6}},  // pt
+    {{375, 8}, {6023, 22}},  // rej-Rjng
+    {{6045, 2}, {5962, 6}},  // ro
+    {{1510, 2}, {5878, 14}},  // ru
+    {{1549, 2}, {5892, 6}},  // sk
+    {{1579, 2}, {5892, 6}},  // sv
+    {{489, 2}, {6047, 18}},  // th
+    {{1634, 2}, {5892, 6}},  // tr
+    {{1653, 2}, {5878, 14}},  // uk
+    {{1700, 2}, {6065, 14}},  // vi
+    {{1797, 7}, {6079, 9}},  // zh-Hans
+    {{1842, 7}, {6088, 9}},  // zh-Hant
+    {{383, 3}, {6097, 12}},  // rup
+    {{386, 2}, {6109, 27}},  // sa
+    {{388, 3}, {6136, 10}},  // sad
+    {{391, 3}, {6146, 18}},  // sat
+    {{394, 2}, {6164, 5}},  // sc
+    {{396, 3}, {6169, 9}},  // scn
+    {{399, 7}, {6178, 18}},  // sd-Deva
+    {{1117, 2}, {6196, 11}},  // en
+    {{1270, 2}, {6207, 14}},  // hr
+    {{146, 2}, {6221, 11}},  // id
+    {{1331, 2}, {6232, 14}},  // it
+    {{1399, 2}, {6221, 11}},  // ms
+    {{1464, 5}, {6246, 22}},  // pt-BR
+    {{6045, 2}, {6268, 12}},  // ro
+    {{1700, 2}, {6280, 26}},  // vi
+    {{1797, 7}, {6306, 12}},  // zh-Hans
+    {{408, 2}, {6318, 5}},  // sg
+    {{410, 8}, {6323, 9}},  // shi-Latn
+    {{418, 3}, {6332, 24}},  // shn
+    {{939, 2}, {6356, 21}},  // ar
+    {{5876, 2}, {6377, 27}},  // bg
+    {{980, 2}, {6404, 11}},  // ca
+    {{999, 2}, {6415, 23}},  // cs
+    {{1030, 2}, {6438, 12}},  // da
+    {{1051, 2}, {6450, 14}},  // de
+    {{1074, 2}, {6464, 23}},  // el
+    {{1117, 2}, {6487, 12}},  // en
+    {{1137, 2}, {6404, 11}},  // es
+    {{1156, 2}, {6499, 14}},  // fi
+    {{1181, 2}, {6513, 14}},  // fr
+    {{1201, 2}, {6527, 21}},  // he
+    {{1232, 2}, {6548, 34}},  // hi
+    {{1270, 2}, {6582, 12}},  // hr
+    {{1293, 2}, {6594, 14}},  // hu
+    {{146, 2}, {6487, 12}},  // id
+    {{1331, 2}, {6608, 15}},  // it
+    {{1351, 2}, {6623, 30}},  // ja
+    {{5983, 2}, {6653, 32}},  // kk
+    {{1377, 2}, {6685, 16}},  // ko
+    {{1399, 2}, {6487, 12}},  // ms
+    {{1416, 2}, {6438, 12}},  // nb
+    {{1418, 2}, {6450, 14}},  // nl
+    {{1439, 2}, {6701, 16}},  // pl
+    {{1464, 5}, {6717, 20}},  // pt-BR
+    {{1487, 5}, {6737, 15}},  // pt-PT
+    {{6045, 2}, {6752, 14}},  // ro
+    {{1510, 2}, {6766, 39}},  // ru
+    {{421, 3}, {6805, 30}},  // sjd
+    {{1549, 2}, {6835, 22}},  // sk
+    {{6857, 2}, {6859, 22}},  // sl
+    {{1579, 2}, {6881, 13}},  // sv
+    {{489, 2}, {6894, 30}},  // th
+    {{1634, 2}, {6924, 17}},  // tr
+    {{1653, 2}, {6941, 39}},  // uk
+    {{1700, 2}, {6980, 20}},  // vi
+    {{1797, 7}, {7000, 18}},  // zh-Hans
+    {{1842, 7}, {7018, 18}},  // zh-Hant
+    {{939, 2}, {7036, 21}},  // ar
+    {{5876, 2}, {7057, 23}},  // bg
+    {{980, 2}, {7080, 9}},  // ca
+    {{999, 2}, {7089, 22}},  // cs
+    {{1030, 2}, {7111, 10}},  // da
+    {{1051, 2}, {7121, 12}},  // de
+    {{1074, 2}, {7133, 17}},  // el
+    {{1117, 2}, {7150, 10}},  // en
+    {{1137, 2}, {7080, 9}},  // es
+    {{1156, 2}, {7160, 13}},  // fi
+    {{1181, 2}, {7173, 12}},  // fr
+    {{1201, 2}, {7185, 17}},  // he
+    {{1232, 2}, {7202, 25}},  // hi
+    {{1270, 2}, {7227, 10}},  // hr
+    {{1293, 2}, {7237, 12}},  // hu
+    {{146, 2}, {7150, 10}},  // id
+    {{1331, 2}, {7249, 13}},  // it
+    {{1351, 2}, {7262, 24}},  // ja
+    {{5983, 2}, {7286, 26}},  // kk
+    {{1377, 2}, {7312, 16}},  // ko
+    {{1399, 2}, {7150, 10}},  // ms
+    {{1416, 2}, {7111, 10}},  // nb
+    {{1418, 2}, {7121, 12}},  // nl
+    {{1439, 2}, {7328, 14}},  // pl
+    {{1464, 5}, {7342, 17}},  // pt-BR
+    {{1487, 5}, {7359, 12}},  // pt-PT
+    {{6045, 2}, {7371, 12}},  // ro
+    {{1510, 2}, {7383, 25}},  // ru
+    {{424, 3}, {7408, 16}},  // sje
+    {{1549, 2}, {7424, 20}},  // sk
+    {{6857, 2}, {7444, 21}},  // sl
+    {{1579, 2}, {7465, 11}},  // sv
+    {{489, 2}, {7476, 24}},  // th
+    {{1634, 2}, {7500, 15}},  // tr
+    {{1653, 2}, {7515, 25}},  // uk
+    {{1700, 2}, {7540, 18}},  // vi
+    {{1797, 7}, {7558, 15}},  // zh-Hans
+    {{1842, 7}, {7573, 15}},  // zh-Hant
+    {{939, 2}, {7588, 21}},  // ar
+    {{5876, 2}, {7609, 21}},  // bg
+    {{980, 2}, {7630, 8}},  // ca
+    {{999, 2}, {7638, 21}},  // cs
+    {{1030, 2}, {7659, 9}},  // da
+    {{1051, 2}, {7668, 11}},  // de
+    {{1074, 2}, {7679, 17}},  // el
+    {{1117, 2}, {7696, 9}},  // en
+    {{1137, 2}, {7630, 8}},  // es
+    {{1156, 2}, {7705, 12}},  // fi
+    {{1181, 2}, {7717, 12}},  // fr
+    {{1201, 2}, {7729, 17}},  // he
+    {{1232, 2}, {7746, 22}},  // hi
+    {{1270, 2}, {7768, 9}},  // hr
+    {{1293, 2}, {7777, 11}},  // hu
+    {{146, 2}, {7696, 9}},  // id
+    {{1331, 2}, {7788, 12}},  // it
+    {{1351, 2}, {7800, 24}},  // ja
+    {{5983, 2}, {7824, 24}},  // kk
+    {{1377, 2}, {7848, 16}},  // ko
+    {{1399, 2}, {7696, 9}},  // ms
+    {{1416, 2}, {7659, 9}},  // nb
+    {{1418, 2}, {7668, 11}},  // nl
+    {{1439, 2}, {7864, 13}},  // pl
+    {{1464, 5}, {7877, 16}},  // pt-BR
+    {{1487, 5}, {7893, 11}},  // pt-PT
+    {{6045, 2}, {7904, 11}},  // ro
+    {{1510, 2}, {7915, 23}},  // ru
+    {{427, 3}, {7938, 20}},  // sju
+    {{1549, 2}, {7958, 19}},  // sk
+    {{1579, 2}, {7977, 10}},  // sv
+    {{489, 2}, {7987, 24}},  // th
+    {{1634, 2}, {8011, 14}},  // tr
+    {{1653, 2}, {8025, 23}},  // uk
+    {{1700, 2}, {8048, 17}},  // vi
+    {{1797, 7}, {8065, 15}},  // zh-Hans
+    {{1842, 7}, {8080, 15}},  // zh-Hant
+    {{430, 3}, {8095, 14}},  // slh
+    {{433, 2}, {8109, 18}},  // sm
+    {{1117, 2}, {8127, 11}},  // en
+    {{1270, 2}, {8138, 12}},  // hr
+    {{146, 2}, {8150, 13}},  // id
+    {{1331, 2}, {8163, 13}},  // it
+    {{1399, 2}, {8150, 13}},  // ms
+    {{1464, 5}, {8176, 20}},  // pt-BR
+    {{6045, 2}, {8196, 11}},  // ro
+    {{435, 3}, {8207, 21}},  // sma
+    {{1700, 2}, {8228, 24}},  // vi
+    {{939, 2}, {8252, 21}},  // ar
+    {{1117, 2}, {8273, 10}},  // en
+    {{1232, 2}, {8283, 25}},  // hi
+    {{1270, 2}, {8308, 10}},  // hr
+    {{146, 2}, {8273, 10}},  // id
+    {{1331, 2}, {8318, 13}},  // it
+    {{1439, 2}, {8331, 14}},  // pl
+    {{1464, 5}, {8345, 17}},  // pt-BR
+    {{6045, 2}, {8362, 12}},  // ro
+    {{438, 3}, {8374, 16}},  // smj
+    {{1653, 2}, {8390, 25}},  // uk
+    {{1700, 2}, {8415, 18}},  // vi
+    {{939, 2}, {8433, 25}},  // ar
+    {{980, 2}, {8458, 10}},  // ca
+    {{1117, 2}, {8468, 11}},  // en
+    {{1270, 2}, {8479, 11}},  // hr
+    {{146, 2}, {8468, 11}},  // id
+    {{1331, 2}, {8490, 14}},  // it
+    {{1439, 2}, {8504, 15}},  // pl
+    {{1464, 5}, {8519, 18}},  // pt-BR
+    {{1487, 5}, {8537, 13}},  // pt-PT
+    {{6045, 2}, {8550, 13}},  // ro
+    {{1653, 2}, {8563, 27}},  // uk
+    {{1700, 2}, {8590, 19}},  // vi
+    {{939, 2}, {8609, 23}},  // ar
+    {{1117, 2}, {8632, 11}},  // en
+    {{1181, 2}, {8643, 13}},  // fr
+    {{1270, 2}, {8656, 11}},  // hr
+    {{146, 2}, {8632, 11}},  // id
+    {{1331, 2}, {8667, 11}},  // it
+    {{1439, 2}, {8678, 15}},  // pl
+    {{1464, 5}, {8693, 18}},  // pt-BR
+    {{6045, 2}, {8711, 13}},  // ro
+    {{444, 3}, {8724, 22}},  // sms
+    {{1700, 2}, {8746, 19}},  // vi
+    {{447, 3}, {8765, 14}},  // snk
+    {{450, 8}, {8779, 23}},  // snk-Arab
+    {{458, 3}, {8802, 11}},  // srn
+    {{461, 7}, {8813, 22}},  // su-Sund
+    {{468, 3}, {8835, 9}},  // suk
+    {{471, 3}, {8844, 8}},  // swb
+    {{474, 3}, {8852, 10}},  // tce
+    {{477, 3}, {8862, 10}},  // tem
+    {{480, 3}, {8872, 5}},  // teo
+    {{483, 3}, {8877, 9}},  // tet
+    {{486, 3}, {8886, 9}},  // tgx
+    {{489, 2}, {8895, 21}},  // th
+    {{491, 3}, {8916, 15}},  // tht
+    {{494, 3}, {8931, 15}},  // tig
+    {{497, 2}, {8946, 11}},  // tk
+    {{499, 7}, {8957, 18}},  // tk-Cyrl
+    {{506, 3}, {8975, 12}},  // tlh
+    {{509, 3}, {8987, 7}},  // tli
+    {{512, 2}, {8994, 8}},  // tt
+    {{514, 7}, {9002, 14}},  // tt-Cyrl
+    {{521, 3}, {9016, 10}},  // ttm
+    {{524, 3}, {9026, 10}},  // tum
+    {{527, 3}, {9036, 7}},  // tvl
+    {{530, 2}, {9043, 3}},  // tw
+    {{532, 3}, {9046, 10}},  // twq
+    {{535, 2}, {9056, 10}},  // ty
+    {{537, 3}, {9066, 15}},  // tyv
+    {{540, 3}, {9081, 19}},  // udm
+    {{543, 3}, {9100, 10}},  // umb
+    {{546, 2}, {9110, 10}},  // uz
+    {{548, 7}, {9120, 12}},  // uz-Arab
+    {{555, 7}, {9132, 14}},  // uz-Cyrl
+    {{562, 8}, {9146, 11}},  // vai-Latn
+    {{570, 2}, {9157, 5}},  // wa
+    {{572, 2}, {9162, 6}},  // wo
+    {{574, 8}, {9168, 24}},  // wuu-Hans
+    {{582, 8}, {9192, 24}},  // wuu-Hant
+    {{590, 3}, {9216, 34}},  // xal
+    {{593, 3}, {9250, 6}},  // xog
+    {{596, 3}, {9256, 6}},  // ybb
+    {{599, 3}, {9262, 8}},  // zun
+    {{602, 3}, {9270, 6}},  // zza
 };
 
-constexpr LanguageNameOverrideRow kRows[] = {
-    {"ab", {kNames + 0, 1}},
-    {"ace", {kNames + 1, 1}},
-    {"ada", {kNames + 2, 1}},
-    {"ady", {kNames + 3, 1}},
-    {"ain", {kNames + 4, 1}},
-    {"ale", {kNames + 5, 1}},
-    {"alt", {kNames + 6, 1}},
-    {"an", {kNames + 7, 1}},
-    {"anp", {kNames + 8, 1}},
-    {"arp", {kNames + 9, 1}},
-    {"atj", {kNames + 10, 1}},
-    {"av", {kNames + 11, 1}},
-    {"awa", {kNames + 12, 1}},
-    {"az", {kNames + 13, 1}},
-    {"az-Cyrl", {kNames + 14, 1}},
-    {"bla", {kNames + 15, 1}},
-    {"byn-Ethi", {kNames + 16, 1}},
-    {"cay", {kNames + 17, 1}},
-    {"ch", {kNames + 18, 1}},
-    {"chp", {kNames + 19, 1}},
-    {"chy", {kNames + 20, 1}},
-    {"clc", {kNames + 21, 1}},
-    {"cmn", {kNames + 22, 39}},
-    {"cmn-CN", {kNames + 61, 39}},
-    {"cmn-TW", {kNames + 100, 39}},
-    {"co", {kNames + 139, 1}},
-    {"crj", {kNames + 140, 1}},
-    {"crk", {kNames + 141, 1}},
-    {"crl", {kNames + 142, 1}},
-    {"crm", {kNames + 143, 1}},
-    {"crr", {kNames + 144, 1}},
-    {"csw", {kNames + 145, 1}},
-    {"cwd", {kNames + 146, 1}},
-    {"dak", {kNames + 147, 1}},
-    {"fat", {kNames + 148, 1}},
-    {"frc", {kNames + 149, 1}},
-    {"hai", {kNames + 150, 1}},
-    {"hax", {kNames + 151, 1}},
-    {"hdn", {kNames + 152, 1}},
-    {"hi-Latn", {kNames + 153, 1}},
-    {"hmn-Hmng", {kNames + 154, 1}},
-    {"ht", {kNames + 155, 1}},
-    {"hur", {kNames + 156, 1}},
-    {"id", {kNames + 157, 1}},
-    {"ikt", {kNames + 158, 1}},
-    {"jv", {kNames + 159, 1}},
-    {"kac", {kNames + 160, 1}},
-    {"kbd", {kNames + 161, 1}},
-    {"khq", {kNames + 162, 1}},
-    {"kj", {kNames + 163, 1}},
-    {"kkj", {kNames + 164, 1}},
-    {"kpe", {kNames + 165, 1}},
-    {"krc", {kNames + 166, 1}},
-    {"krl", {kNames + 167, 1}},
-    {"kru", {kNames + 168, 1}},
-    {"ks-Arab", {kNames + 169, 1}},
-    {"ks-Deva", {kNames + 170, 1}},
-    {"kum", {kNames + 171, 1}},
-    {"kv", {kNames + 172, 1}},
-    {"kwk", {kNames + 173, 1}},
-    {"la", {kNames + 174, 1}},
-    {"lez", {kNames + 175, 1}},
-    {"li", {kNames + 176, 1}},
-    {"lil", {kNames + 177, 1}},
-    {"lou", {kNames + 178, 1}},
-    {"loz", {kNames + 179, 1}},
-    {"lsm", {kNames + 180, 1}},
-    {"lu", {kNames + 181, 1}},
-    {"lua", {kNames + 182, 1}},
-    {"lun", {kNames + 183, 1}},
-    {"lus", {kNames + 184, 1}},
-    {"mad", {kNames + 185, 1}},
-    {"mag", {kNames + 186, 1}},
-    {"mak", {kNames + 187, 1}},
-    {"mas", {kNames + 188, 1}},
-    {"mdf", {kNames + 189, 1}},
-    {"men", {kNames + 190, 1}},
-    {"mer", {kNames + 191, 1}},
-    {"mgh", {kNames + 192, 1}},
-    {"mgo", {kNames + 193, 1}},
-    {"mh", {kNames + 194, 1}},
-    {"mi", {kNames + 195, 1}},
-    {"min", {kNames + 196, 1}},
-    {"moh", {kNames + 197, 1}},
-    {"mos", {kNames + 198, 1}},
-    {"ms-Arab", {kNames + 199, 1}},
-    {"mua", {kNames + 200, 1}},
-    {"mus", {kNames + 201, 1}},
-    {"mwl", {kNames + 202, 1}},
-    {"my", {kNames + 203, 1}},
-    {"na", {kNames + 204, 1}},
-    {"nap", {kNames + 205, 1}},
-    {"new", {kNames + 206, 1}},
-    {"ng", {kNames + 207, 1}},
-    {"nia", {kNames + 208, 1}},
-    {"niu", {kNames + 209, 1}},
-    {"nmg", {kNames + 210, 1}},
-    {"nn", {kNames + 211, 1}},
-    {"nnh", {kNames + 212, 1}},
-    {"nog", {kNames + 213, 1}},
-    {"nr", {kNames + 214, 1}},
-    {"nso", {kNames + 215, 1}},
-    {"nus", {kNames + 216, 1}},
-    {"ny", {kNames + 217, 1}},
-    {"oj", {kNames + 218, 1}},
-    {"ojb", {kNames + 219, 1}},
-    {"ojc", {kNames + 220, 1}},
-    {"ojg", {kNames + 221, 1}},
-    {"ojs", {kNames + 222, 1}},
-    {"ojw", {kNames + 223, 1}},
-    {"oka", {kNames + 224, 1}},
-    {"os", {kNames + 225, 1}},
-    {"pa-Arab", {kNames + 226, 1}},
-    {"pag", {kNames + 227, 1}},
-    {"pam", {kNames + 228, 1}},
-    {"pap", {kNames + 229, 1}},
-    {"pau", {kNames + 230, 1}},
-    {"qu", {kNames + 231, 1}},
-    {"rap", {kNames + 232, 1}},
-    {"rar", {kNames + 233, 1}},
-    {"rej-Rjng", {kNames + 234, 36}},
-    {"rup", {kNames + 270, 1}},
-    {"sa", {kNames + 271, 1}},
-    {"sad", {kNames + 272, 1}},
-    {"sat", {kNames + 273, 1}},
-    {"sc", {kNames + 274, 1}},
-    {"scn", {kNames + 275, 1}},
-    {"sd-Deva", {kNames + 276, 1}},
-    {"se", {kNames + 277, 9}},
-    {"sg", {kNames + 286, 1}},
-    {"shi-Latn", {kNames + 287, 1}},
-    {"shn", {kNames + 288, 1}},
-    {"sjd", {kNames + 289, 38}},
-    {"sje", {kNames + 327, 38}},
-    {"sju", {kNames + 365, 37}},
-    {"slh", {kNames + 402, 1}},
-    {"sm", {kNames + 403, 1}},
-    {"sma", {kNames + 404, 9}},
-    {"smj", {kNames + 413, 12}},
-    {"smn", {kNames + 425, 12}},
-    {"sms", {kNames + 437, 11}},
-    {"snk", {kNames + 448, 1}},
-    {"snk-Arab", {kNames + 449, 1}},
-    {"srn", {kNames + 450, 1}},
-    {"su-Sund", {kNames + 451, 1}},
-    {"suk", {kNames + 452, 1}},
-    {"swb", {kNames + 453, 1}},
-    {"tce", {kNames + 454, 1}},
-    {"tem", {kNames + 455, 1}},
-    {"teo", {kNames + 456, 1}},
-    {"tet", {kNames + 457, 1}},
-    {"tgx", {kNames + 458, 1}},
-    {"th", {kNames + 459, 1}},
-    {"tht", {kNames + 460, 1}},
-    {"tig", {kNames + 461, 1}},
-    {"tk", {kNames + 462, 1}},
-    {"tk-Cyrl", {kNames + 463, 1}},
-    {"tlh", {kNames + 464, 1}},
-    {"tli", {kNames + 465, 1}},
-    {"tt", {kNames + 466, 1}},
-    {"tt-Cyrl", {kNames + 467, 1}},
-    {"ttm", {kNames + 468, 1}},
-    {"tum", {kNames + 469, 1}},
-    {"tvl", {kNames + 470, 1}},
-    {"tw", {kNames + 471, 1}},
-    {"twq", {kNames + 472, 1}},
-    {"ty", {kNames + 473, 1}},
-    {"tyv", {kNames + 474, 1}},
-    {"udm", {kNames + 475, 1}},
-    {"umb", {kNames + 476, 1}},
-    {"uz", {kNames + 477, 1}},
-    {"uz-Arab", {kNames + 478, 1}},
-    {"uz-Cyrl", {kNames + 479, 1}},
-    {"vai-Latn", {kNames + 480, 1}},
-    {"wa", {kNames + 481, 1}},
-    {"wo", {kNames + 482, 1}},
-    {"wuu-Hans", {kNames + 483, 1}},
-    {"wuu-Hant", {kNames + 484, 1}},
-    {"xal", {kNames + 485, 1}},
-    {"xog", {kNames + 486, 1}},
-    {"ybb", {kNames + 487, 1}},
-    {"zun", {kNames + 488, 1}},
-    {"zza", {kNames + 489, 1}},
+constexpr stored::LanguageNameOverrideRow kRows[] = {
+    {{0, 2}, {0, 1}},  // ab
+    {{2, 3}, {1, 1}},  // ace
+    {{5, 3}, {2, 1}},  // ada
+    {{8, 3}, {3, 1}},  // ady
+    {{11, 3}, {4, 1}},  // ain
+    {{14, 3}, {5, 1}},  // ale
+    {{17, 3}, {6, 1}},  // alt
+    {{20, 2}, {7, 1}},  // an
+    {{22, 3}, {8, 1}},  // anp
+    {{25, 3}, {9, 1}},  // arp
+    {{28, 3}, {10, 1}},  // atj
+    {{31, 2}, {11, 1}},  // av
+    {{33, 3}, {12, 1}},  // awa
+    {{36, 2}, {13, 1}},  // az
+    {{38, 7}, {14, 1}},  // az-Cyrl
+    {{45, 3}, {15, 1}},  // bla
+    {{48, 8}, {16, 1}},  // byn-Ethi
+    {{56, 3}, {17, 1}},  // cay
+    {{59, 2}, {18, 1}},  // ch
+    {{61, 3}, {19, 1}},  // chp
+    {{64, 3}, {20, 1}},  // chy
+    {{67, 3}, {21, 1}},  // clc
+    {{70, 3}, {22, 39}},  // cmn
+    {{73, 6}, {61, 39}},  // cmn-CN
+    {{79, 6}, {100, 39}},  // cmn-TW
+    {{85, 2}, {139, 1}},  // co
+    {{87, 3}, {140, 1}},  // crj
+    {{90, 3}, {141, 1}},  // crk
+    {{93, 3}, {142, 1}},  // crl
+    {{96, 3}, {143, 1}},  // crm
+    {{99, 3}, {144, 1}},  // crr
+    {{102, 3}, {145, 1}},  // csw
+    {{105, 3}, {146, 1}},  // cwd
+    {{108, 3}, {147, 1}},  // dak
+    {{111, 3}, {148, 1}},  // fat
+    {{114, 3}, {149, 1}},  // frc
+    {{117, 3}, {150, 1}},  // hai
+    {{120, 3}, {151, 1}},  // hax
+    {{123, 3}, {152, 1}},  // hdn
+    {{126, 7}, {153, 1}},  // hi-Latn
+    {{133, 8}, {154, 1}},  // hmn-Hmng
+    {{141, 2}, {155, 1}},  // ht
+    {{143, 3}, {156, 1}},  // hur
+    {{146, 2}, {157, 1}},  // id
+    {{148, 3}, {158, 1}},  // ikt
+    {{151, 2}, {159, 1}},  // jv
+    {{153, 3}, {160, 1}},  // kac
+    {{156, 3}, {161, 1}},  // kbd
+    {{159, 3}, {162, 1}},  // khq
+    {{162, 2}, {163, 1}},  // kj
+    {{164, 3}, {164, 1}},  // kkj
+    {{167, 3}, {165, 1}},  // kpe
+    {{170, 3}, {166, 1}},  // krc
+    {{173, 3}, {167, 1}},  // krl
+    {{176, 3}, {168, 1}},  // kru
+    {{179, 7}, {169, 1}},  // ks-Arab
+    {{186, 7}, {170, 1}},  // ks-Deva
+    {{193, 3}, {171, 1}},  // kum
+    {{196, 2}, {172, 1}},  // kv
+    {{198, 3}, {173, 1}},  // kwk
+    {{201, 2}, {174, 1}},  // la
+    {{203, 3}, {175, 1}},  // lez
+    {{206, 2}, {176, 1}},  // li
+    {{208, 3}, {177, 1}},  // lil
+    {{211, 3}, {178, 1}},  // lou
+    {{214, 3}, {179, 1}},  // loz
+    {{217, 3}, {180, 1}},  // lsm
+    {{220, 2}, {181, 1}},  // lu
+    {{222, 3}, {182, 1}},  // lua
+    {{225, 3}, {183, 1}},  // lun
+    {{228, 3}, {184, 1}},  // lus
+    {{231, 3}, {185, 1}},  // mad
+    {{234, 3}, {186, 1}},  // mag
+    {{237, 3}, {187, 1}},  // mak
+    {{240, 3}, {188, 1}},  // mas
+    {{243, 3}, {189, 1}},  // mdf
+    {{246, 3}, {190, 1}},  // men
+    {{249, 3}, {191, 1}},  // mer
+    {{252, 3}, {192, 1}},  // mgh
+    {{255, 3}, {193, 1}},  // mgo
+    {{258, 2}, {194, 1}},  // mh
+    {{260, 2}, {195, 1}},  // mi
+    {{262, 3}, {196, 1}},  // min
+    {{265, 3}, {197, 1}},  // moh
+    {{268, 3}, {198, 1}},  // mos
+    {{271, 7}, {199, 1}},  // ms-Arab
+    {{278, 3}, {200, 1}},  // mua
+    {{281, 3}, {201, 1}},  // mus
+    {{284, 3}, {202, 1}},  // mwl
+    {{287, 2}, {203, 1}},  // my
+    {{289, 2}, {204, 1}},  // na
+    {{291, 3}, {205, 1}},  // nap
+    {{294, 3}, {206, 1}},  // new
+    {{297, 2}, {207, 1}},  // ng
+    {{299, 3}, {208, 1}},  // nia
+    {{302, 3}, {209, 1}},  // niu
+    {{305, 3}, {210, 1}},  // nmg
+    {{308, 2}, {211, 1}},  // nn
+    {{310, 3}, {212, 1}},  // nnh
+    {{313, 3}, {213, 1}},  // nog
+    {{316, 2}, {214, 1}},  // nr
+    {{318, 3}, {215, 1}},  // nso
+    {{321, 3}, {216, 1}},  // nus
+    {{324, 2}, {217, 1}},  // ny
+    {{326, 2}, {218, 1}},  // oj
+    {{328, 3}, {219, 1}},  // ojb
+    {{331, 3}, {220, 1}},  // ojc
+    {{334, 3}, {221, 1}},  // ojg
+    {{337, 3}, {222, 1}},  // ojs
+    {{340, 3}, {223, 1}},  // ojw
+    {{343, 3}, {224, 1}},  // oka
+    {{346, 2}, {225, 1}},  // os
+    {{348, 7}, {226, 1}},  // pa-Arab
+    {{355, 3}, {227, 1}},  // pag
+    {{358, 3}, {228, 1}},  // pam
+    {{361, 3}, {229, 1}},  // pap
+    {{364, 3}, {230, 1}},  // pau
+    {{367, 2}, {231, 1}},  // qu
+    {{369, 3}, {232, 1}},  // rap
+    {{372, 3}, {233, 1}},  // rar
+    {{375, 8}, {234, 36}},  // rej-Rjng
+    {{383, 3}, {270, 1}},  // rup
+    {{386, 2}, {271, 1}},  // sa
+    {{388, 3}, {272, 1}},  // sad
+    {{391, 3}, {273, 1}},  // sat
+    {{394, 2}, {274, 1}},  // sc
+    {{396, 3}, {275, 1}},  // scn
+    {{399, 7}, {276, 1}},  // sd-Deva
+    {{406, 2}, {277, 9}},  // se
+    {{408, 2}, {286, 1}},  // sg
+    {{410, 8}, {287, 1}},  // shi-Latn
+    {{418, 3}, {288, 1}},  // shn
+    {{421, 3}, {289, 38}},  // sjd
+    {{424, 3}, {327, 38}},  // sje
+    {{427, 3}, {365, 37}},  // sju
+    {{430, 3}, {402, 1}},  // slh
+    {{433, 2}, {403, 1}},  // sm
+    {{435, 3}, {404, 9}},  // sma
+    {{438, 3}, {413, 12}},  // smj
+    {{441, 3}, {425, 12}},  // smn
+    {{444, 3}, {437, 11}},  // sms
+    {{447, 3}, {448, 1}},  // snk
+    {{450, 8}, {449, 1}},  // snk-Arab
+    {{458, 3}, {450, 1}},  // srn
+    {{461, 7}, {451, 1}},  // su-Sund
+    {{468, 3}, {452, 1}},  // suk
+    {{471, 3}, {453, 1}},  // swb
+    {{474, 3}, {454, 1}},  // tce
+    {{477, 3}, {455, 1}},  // tem
+    {{480, 3}, {456, 1}},  // teo
+    {{483, 3}, {457, 1}},  // tet
+    {{486, 3}, {458, 1}},  // tgx
+    {{489, 2}, {459, 1}},  // th
+    {{491, 3}, {460, 1}},  // tht
+    {{494, 3}, {461, 1}},  // tig
+    {{497, 2}, {462, 1}},  // tk
+    {{499, 7}, {463, 1}},  // tk-Cyrl
+    {{506, 3}, {464, 1}},  // tlh
+    {{509, 3}, {465, 1}},  // tli
+    {{512, 2}, {466, 1}},  // tt
+    {{514, 7}, {467, 1}},  // tt-Cyrl
+    {{521, 3}, {468, 1}},  // ttm
+    {{524, 3}, {469, 1}},  // tum
+    {{527, 3}, {470, 1}},  // tvl
+    {{530, 2}, {471, 1}},  // tw
+    {{532, 3}, {472, 1}},  // twq
+    {{535, 2}, {473, 1}},  // ty
+    {{537, 3}, {474, 1}},  // tyv
+    {{540, 3}, {475, 1}},  // udm
+    {{543, 3}, {476, 1}},  // umb
+    {{546, 2}, {477, 1}},  // uz
+    {{548, 7}, {478, 1}},  // uz-Arab
+    {{555, 7}, {479, 1}},  // uz-Cyrl
+    {{562, 8}, {480, 1}},  // vai-Latn
+    {{570, 2}, {481, 1}},  // wa
+    {{572, 2}, {482, 1}},  // wo
+    {{574, 8}, {483, 1}},  // wuu-Hans
+    {{582, 8}, {484, 1}},  // wuu-Hant
+    {{590, 3}, {485, 1}},  // xal
+    {{593, 3}, {486, 1}},  // xog
+    {{596, 3}, {487, 1}},  // ybb
+    {{599, 3}, {488, 1}},  // zun
+    {{602, 3}, {489, 1}},  // zza
 };
 static_assert(std::size(kRows) == 183);
-static_assert(keysStrictlyAscend(kRows, &LanguageNameOverrideRow::language));
+
+constexpr LanguageNameOverridesStorage kStorage{kText, kNames};
+constexpr TableRange<LanguageNameOverrideRow> table() { return {kRows, std::size(kRows), &kStorage}; }
+constexpr auto kLanguageNameOverrideRowKey = [](const LanguageNameOverrideRow& row) { return row.language(); };
+constexpr auto kLanguageNameOverrideKey = [](const LanguageNameOverride& row) { return row.displayLanguage(); };
+static_assert(keysStrictlyAscend(table(), kLanguageNameOverrideRowKey));
 
 constexpr bool namesAscend() {
-  for (const LanguageNameOverrideRow& row : kRows) {
-    if (!keysStrictlyAscend(row.names, &LanguageNameOverride::displayLanguage)) return false;
+  for (const LanguageNameOverrideRow& row : table()) {
+    if (!keysStrictlyAscend(row.names(), kLanguageNameOverrideKey)) return false;
   }
   return true;
 }
@@ -703,16 +965,16 @@ static_assert(namesAscend());
 
 }  // namespace
 
-std::span<const LanguageNameOverrideRow> languageNameOverrides() { return kRows; }
+TableRange<LanguageNameOverrideRow> languageNameOverrides() { return table(); }
 
-std::optional<std::span<const LanguageNameOverride>> findLanguageNameOverrides(std::string_view language) {
-  if (const auto* row = findRow(kRows, language, &LanguageNameOverrideRow::language)) return row->names;
+std::optional<TableRange<LanguageNameOverride>> findLanguageNameOverrides(std::string_view language) {
+  if (const auto row = findRow(table(), language, kLanguageNameOverrideRowKey)) return row->names();
   return std::nullopt;
 }
 
-std::optional<std::string_view> findLanguageNameOverride(std::span<const LanguageNameOverride> names,
+std::optional<std::string_view> findLanguageNameOverride(TableRange<LanguageNameOverride> names,
                                                          std::string_view displayLanguage) {
-  if (const auto* entry = findRow(names, displayLanguage, &LanguageNameOverride::displayLanguage)) return entry->name;
+  if (const auto entry = findRow(names, displayLanguage, kLanguageNameOverrideKey)) return entry->name();
   return std::nullopt;
 }
 

@@ -17,31 +17,63 @@
 #define TONGWELL_DATA_LANGUAGENAMEOVERRIDES_H_
 
 #include <optional>
-#include <span>
 #include <string_view>
+
+#include "data/TableText.h"
 
 namespace tongwell::data {
 
+namespace stored {
+
 struct LanguageNameOverride {
-  std::string_view displayLanguage;
-  std::string_view name;  // returned exactly as stored
+  TextRef displayLanguage;
+  TextRef name;
 };
 
 struct LanguageNameOverrideRow {
-  std::string_view language;
-  std::span<const LanguageNameOverride> names;  // ascending displayLanguage, never empty
+  TextRef language;
+  IndexRange names;
+};
+
+}  // namespace stored
+
+// Where the rows of the table find their strings and lists.
+struct LanguageNameOverridesStorage {
+  const char* text;
+  const stored::LanguageNameOverride* names;
+};
+
+class LanguageNameOverride
+    : public TableRow<stored::LanguageNameOverride, const LanguageNameOverridesStorage*> {
+ public:
+  using TableRow::TableRow;
+
+  constexpr std::string_view displayLanguage() const { return text(row().displayLanguage); }
+  constexpr std::string_view name() const { return text(row().name); }  // returned exactly as stored
+};
+
+class LanguageNameOverrideRow
+    : public TableRow<stored::LanguageNameOverrideRow, const LanguageNameOverridesStorage*> {
+ public:
+  using TableRow::TableRow;
+
+  constexpr std::string_view language() const { return text(row().language); }
+  // ascending displayLanguage, never empty
+  constexpr TableRange<LanguageNameOverride> names() const {
+    return {context()->names, row().names, context()};
+  }
 };
 
 // Every row of the general table, in ascending byte order of language.
-std::span<const LanguageNameOverrideRow> languageNameOverrides();
+TableRange<LanguageNameOverrideRow> languageNameOverrides();
 
 // Returns the entries of `language` in the general table; absent when
 // `language` is not a key (exact comparison).
-std::optional<std::span<const LanguageNameOverride>> findLanguageNameOverrides(std::string_view language);
+std::optional<TableRange<LanguageNameOverride>> findLanguageNameOverrides(std::string_view language);
 
 // Returns the name that `names` (a row's entries, of either table) holds for
 // `displayLanguage`; absent when the row has no such entry.
-std::optional<std::string_view> findLanguageNameOverride(std::span<const LanguageNameOverride> names,
+std::optional<std::string_view> findLanguageNameOverride(TableRange<LanguageNameOverride> names,
                                                          std::string_view displayLanguage);
 
 }  // namespace tongwell::data

@@ -12,27 +12,44 @@
 namespace tongwell::data {
 namespace {
 
-constexpr LanguageNameOverride kNames[] = {
-    {"en", "Chinese (Mandarin - Taiwan [China])"},
-    {"yue-Hans", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE6\x99\xAE\xE9\x80\x9A\xE8\xAF\x9D - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\xBB\xE4\xB8\xAD\xE5\x9B\xBD\xEF\xBC\xBD\xEF\xBC\x89"},
-    {"yue-Hant", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x9C\x8B\xE8\xAA\x9E - \xE5\x8F\xB0\xE7\x81\xA3\xEF\xBC\xBB\xE4\xB8\xAD\xE5\x9C\x8B\xEF\xBC\xBD\xEF\xBC\x89"},
-    {"zh-Hans", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE6\x99\xAE\xE9\x80\x9A\xE8\xAF\x9D - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\xBB\xE4\xB8\xAD\xE5\x9B\xBD\xEF\xBC\xBD\xEF\xBC\x89"},
-    {"zh-Hans-MY", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x8D\x8E\xE8\xAF\xAD - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\xBB\xE4\xB8\xAD\xE5\x9B\xBD\xEF\xBC\xBD\xEF\xBC\x89"},
-    {"zh-Hans-SG", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x8D\x8E\xE8\xAF\xAD - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\xBB\xE4\xB8\xAD\xE5\x9B\xBD\xEF\xBC\xBD\xEF\xBC\x89"},
-    {"zh-Hant", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x9C\x8B\xE8\xAA\x9E - \xE5\x8F\xB0\xE7\x81\xA3\xEF\xBC\xBB\xE4\xB8\xAD\xE5\x9C\x8B\xEF\xBC\xBD\xEF\xBC\x89"},
-    {"zh-Hant-MY", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE8\x8F\xAF\xE8\xAA\x9E - \xE5\x8F\xB0\xE7\x81\xA3\xEF\xBC\xBB\xE4\xB8\xAD\xE5\x9C\x8B\xEF\xBC\xBD\xEF\xBC\x89"},
-    {"zh-Hant-SG", "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE8\x8F\xAF\xE8\xAA\x9E - \xE5\x8F\xB0\xE7\x81\xA3\xEF\xBC\xBB\xE4\xB8\xAD\xE5\x9C\x8B\xEF\xBC\xBD\xEF\xBC\x89"},
+constexpr char kText[] =
+    "cmn-TW" "en" "Chinese (Mandarin - Taiwan [China])" "yue-Hans"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE6\x99\xAE\xE9\x80\x9A\xE8\xAF\x9D - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\xBB\xE4\xB8\xAD\xE5\x9B\xBD\xEF\xBC\xBD\xEF\xBC\x89"
+    "yue-Hant"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x9C\x8B\xE8\xAA\x9E - \xE5\x8F\xB0\xE7\x81\xA3\xEF\xBC\xBB\xE4\xB8\xAD\xE5\x9C\x8B\xEF\xBC\xBD\xEF\xBC\x89"
+    "zh-Hans" "zh-Hans-MY"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE5\x8D\x8E\xE8\xAF\xAD - \xE5\x8F\xB0\xE6\xB9\xBE\xEF\xBC\xBB\xE4\xB8\xAD\xE5\x9B\xBD\xEF\xBC\xBD\xEF\xBC\x89"
+    "zh-Hans-SG" "zh-Hant" "zh-Hant-MY"
+    "\xE4\xB8\xAD\xE6\x96\x87\xEF\xBC\x88\xE8\x8F\xAF\xE8\xAA\x9E - \xE5\x8F\xB0\xE7\x81\xA3\xEF\xBC\xBB\xE4\xB8\xAD\xE5\x9C\x8B\xEF\xBC\xBD\xEF\xBC\x89"
+    "zh-Hant-SG";
+static_assert(sizeof(kText) == 272 + 1);
+
+constexpr stored::LanguageNameOverride kNames[] = {
+    {{6, 2}, {8, 35}},  // en
+    {{43, 8}, {51, 42}},  // yue-Hans
+    {{93, 8}, {101, 39}},  // yue-Hant
+    {{140, 7}, {51, 42}},  // zh-Hans
+    {{147, 10}, {157, 39}},  // zh-Hans-MY
+    {{196, 10}, {157, 39}},  // zh-Hans-SG
+    {{206, 7}, {101, 39}},  // zh-Hant
+    {{213, 10}, {223, 39}},  // zh-Hant-MY
+    {{262, 10}, {223, 39}},  // zh-Hant-SG
 };
 
-constexpr LanguageNameOverrideRow kRows[] = {
-    {"cmn-TW", {kNames + 0, 9}},
+constexpr stored::LanguageNameOverrideRow kRows[] = {
+    {{0, 6}, {0, 9}},  // cmn-TW
 };
 static_assert(std::size(kRows) == 1);
-static_assert(keysStrictlyAscend(kRows, &LanguageNameOverrideRow::language));
+
+constexpr LanguageNameOverridesStorage kStorage{kText, kNames};
+constexpr TableRange<LanguageNameOverrideRow> table() { return {kRows, std::size(kRows), &kStorage}; }
+constexpr auto kLanguageNameOverrideRowKey = [](const LanguageNameOverrideRow& row) { return row.language(); };
+constexpr auto kLanguageNameOverrideKey = [](const LanguageNameOverride& row) { return row.displayLanguage(); };
+static_assert(keysStrictlyAscend(table(), kLanguageNameOverrideRowKey));
 
 constexpr bool namesAscend() {
-  for (const LanguageNameOverrideRow& row : kRows) {
-    if (!keysStrictlyAscend(row.names, &LanguageNameOverride::displayLanguage)) return false;
+  for (const LanguageNameOverrideRow& row : table()) {
+    if (!keysStrictlyAscend(row.names(), kLanguageNameOverrideKey)) return false;
   }
   return true;
 }
@@ -40,11 +57,10 @@ static_assert(namesAscend());
 
 }  // namespace
 
-std::span<const LanguageNameOverrideRow> marigoldLanguageNameOverrides() { return kRows; }
+TableRange<LanguageNameOverrideRow> marigoldLanguageNameOverrides() { return table(); }
 
-std::optional<std::span<const LanguageNameOverride>> findMarigoldLanguageNameOverrides(
-    std::string_view language) {
-  if (const auto* row = findRow(kRows, language, &LanguageNameOverrideRow::language)) return row->names;
+std::optional<TableRange<LanguageNameOverride>> findMarigoldLanguageNameOverrides(std::string_view language) {
+  if (const auto row = findRow(table(), language, kLanguageNameOverrideRowKey)) return row->names();
   return std::nullopt;
 }
 

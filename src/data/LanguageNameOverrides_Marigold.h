@@ -10,21 +10,20 @@
 #define TONGWELL_DATA_LANGUAGENAMEOVERRIDES_MARIGOLD_H_
 
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "data/LanguageNameOverrides.h"
+#include "data/TableText.h"
 
 namespace tongwell::data {
 
 // Every row of the Marigold table, in ascending byte order of language.
-std::span<const LanguageNameOverrideRow> marigoldLanguageNameOverrides();
+TableRange<LanguageNameOverrideRow> marigoldLanguageNameOverrides();
 
 // Returns the entries of `language` in the Marigold table; absent when
 // `language` is not a key (exact comparison). Search the entries with
 // findLanguageNameOverride().
-std::optional<std::span<const LanguageNameOverride>> findMarigoldLanguageNameOverrides(
-    std::string_view language);
+std::optional<TableRange<LanguageNameOverride>> findMarigoldLanguageNameOverrides(std::string_view language);
 
 }  // namespace tongwell::data
 

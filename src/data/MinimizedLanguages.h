@@ -9,14 +9,15 @@
 #ifndef TONGWELL_DATA_MINIMIZEDLANGUAGES_H_
 #define TONGWELL_DATA_MINIMIZEDLANGUAGES_H_
 
-#include <span>
 #include <string_view>
+
+#include "data/TableText.h"
 
 namespace tongwell::data {
 
 // Every entry, in the list's fixed order. The order is the one handed to the
 // localization matcher and is not byte order (sr-RS stands before sr-Latn).
-std::span<const std::string_view> minimizedLanguages();
+StringRange minimizedLanguages();
 
 }  // namespace tongwell::data
 

@@ -12,437 +12,375 @@
 namespace tongwell::data {
 namespace {
 
-constexpr std::string_view kLanguages[] = {
-    "en",
-    "en",
-    "nl",
-    "fr",
-    "de",
-    "tr",
-    "de",
-    "fr",
-    "it",
-    "rm",
-    "de",
-    "fr",
-    "it",
-    "en",
-    "en",
-    "en",
-    "en",
-    "en",
-    "en",
-    "fo",
-    "da",
-    "fo",
-    "fr",
-    "he",
-    "ar",
-    "he",
-    "hi",
-    "hi-Latn",
-    "bn",
-    "te",
-    "mr",
-    "ta",
-    "ur",
-    "gu",
-    "kn",
-    "ml",
-    "or",
-    "pa",
-    "en",
-    "ar",
-    "ckb",
-    "tr",
-    "ms",
-    "zh-Hans",
-    "ta",
-    "ms",
-    "nl",
-    "nb",
-    "nn",
-    "en",
-    "mi",
-    "en",
-    "tl",
-    "en",
-    "tl",
-    "en",
-    "en",
-    "en",
-    "zh-Hans",
-    "ms",
-    "ta",
-    "en",
-    "en",
-    "zu",
-    "xh",
-    "af",
-    "nso",
-    "tn",
-    "st",
-    "ts",
-    "ss",
-    "ve",
-    "nr",
-    "en",
-    "te",
-    "ur",
-    "as",
-    "hi",
-    "mai",
-    "hi",
-    "hi-Latn",
-    "pa",
-    "gu",
-    "hi",
-    "ur",
-    "ks-Deva",
-    "mni",
-    "te",
-    "ur",
-    "bn",
-    "trp",
+constexpr char kText[] =
+    "minimum.remove" "en" "popular.remove" "AT" "minimum.override" "nl" "fr" "de" "popular.override" "BE" "tr"
+    "BG" "it" "rm" "CH" "DE" "DK" "ES" "FI" "fo" "da" "FO" "IE" "he" "ar" "IL" "hi" "hi-Latn" "bn" "te" "mr"
+    "ta" "ur" "gu" "kn" "ml" "or" "pa" "IN" "ckb" "IQ" "MK" "ms" "zh-Hans" "MY" "NL" "nb" "nn" "NO" "mi" "NZ"
+    "tl" "PH" "SE" "SG" "zu" "xh" "af" "nso" "tn" "st" "ts" "ss" "ve" "nr" "ZA" "caq" "AN" "AP" "adi" "as"
+    "kkf" "mrg" "ne" "njb" "njz" "nnp" "nst" "tsj" "AR" "brx" "AS" "mai" "BR" "CT" "DD" "DL" "bhb" "kok" "DN"
+    "GA" "sd-Deva" "GJ" "ks" "HP" "HR" "hoc" "kru" "sat" "unr" "JH" "ks-Deva" "doi" "JK" "tcy" "KA" "KL" "dv"
+    "LD" "MH" "aml" "grt" "haj" "kha" "pbv" "ML" "mni" "hmr" "nbu" "njn" "nkd" "nkf" "nmf" "nzm" "pck" "tcz"
+    "MN" "MP" "ccp" "cnh" "lus" "mrh" "MZ" "kix" "nag" "nbc" "nbe" "njh" "njm" "njo" "nph" "nre" "nri" "nsa"
+    "yim" "OR" "PB" "PY" "RJ" "lep" "lif" "sip" "taj" "tdg" "tge" "tmk" "xsr" "SK" "TG" "TN" "trp" "TR" "UP"
+    "UT" "WB";
+static_assert(sizeof(kText) == 463 + 1);
+
+constexpr TextRef kLanguages[] = {
+    {14, 2}, {14, 2}, {48, 2}, {50, 2}, {52, 2}, {72, 2}, {52, 2}, {50, 2}, {76, 2}, {78, 2}, {52, 2},
+    {50, 2}, {76, 2}, {14, 2}, {14, 2}, {14, 2}, {14, 2}, {14, 2}, {14, 2}, {90, 2}, {92, 2}, {90, 2},
+    {50, 2}, {98, 2}, {100, 2}, {98, 2}, {104, 2}, {106, 7}, {113, 2}, {115, 2}, {117, 2}, {119, 2}, {121, 2},
+    {123, 2}, {125, 2}, {127, 2}, {129, 2}, {131, 2}, {14, 2}, {100, 2}, {135, 3}, {72, 2}, {142, 2},
+    {144, 7}, {119, 2}, {142, 2}, {48, 2}, {155, 2}, {157, 2}, {14, 2}, {161, 2}, {14, 2}, {165, 2}, {14, 2},
+    {165, 2}, {14, 2}, {14, 2}, {14, 2}, {144, 7}, {142, 2}, {119, 2}, {14, 2}, {14, 2}, {173, 2}, {175, 2},
+    {177, 2}, {179, 3}, {182, 2}, {184, 2}, {186, 2}, {188, 2}, {190, 2}, {192, 2}, {14, 2}, {115, 2},
+    {121, 2}, {206, 2}, {104, 2}, {238, 3}, {104, 2}, {106, 7}, {131, 2}, {123, 2}, {104, 2}, {121, 2},
+    {288, 7}, {330, 3}, {115, 2}, {121, 2}, {113, 2}, {452, 3},
 };
 
-constexpr RegionLanguageAdjustment kAdjustments[] = {
-    {"minimum.remove", {kLanguages + 0, 1}},
-    {"popular.remove", {kLanguages + 1, 1}},
-    {"minimum.override", {kLanguages + 2, 3}},
-    {"popular.override", {}},
-    {"minimum.remove", {kLanguages + 5, 1}},
-    {"minimum.override", {kLanguages + 6, 4}},
-    {"popular.override", {kLanguages + 10, 3}},
-    {"minimum.remove", {kLanguages + 13, 1}},
-    {"popular.remove", {kLanguages + 14, 1}},
-    {"minimum.remove", {kLanguages + 15, 1}},
-    {"popular.remove", {kLanguages + 16, 1}},
-    {"minimum.remove", {kLanguages + 17, 1}},
-    {"popular.remove", {kLanguages + 18, 1}},
-    {"minimum.override", {kLanguages + 19, 2}},
-    {"popular.override", {kLanguages + 21, 1}},
-    {"minimum.remove", {kLanguages + 22, 1}},
-    {"minimum.override", {kLanguages + 23, 2}},
-    {"popular.override", {kLanguages + 25, 1}},
-    {"minimum.override", {kLanguages + 26, 13}},
-    {"minimum.override", {kLanguages + 39, 2}},
-    {"minimum.remove", {kLanguages + 41, 1}},
-    {"minimum.override", {kLanguages + 42, 3}},
-    {"popular.override", {kLanguages + 45, 1}},
-    {"popular.override", {kLanguages + 46, 1}},
-    {"minimum.override", {kLanguages + 47, 2}},
-    {"minimum.override", {kLanguages + 49, 2}},
-    {"minimum.override", {kLanguages + 51, 2}},
-    {"popular.override", {kLanguages + 53, 2}},
-    {"minimum.remove", {kLanguages + 55, 1}},
-    {"popular.remove", {kLanguages + 56, 1}},
-    {"minimum.override", {kLanguages + 57, 4}},
-    {"popular.override", {kLanguages + 61, 1}},
-    {"minimum.override", {kLanguages + 62, 11}},
-    {"popular.override", {kLanguages + 73, 1}},
-    {"popular.override", {kLanguages + 74, 2}},
-    {"popular.override", {kLanguages + 76, 1}},
-    {"popular.override", {kLanguages + 77, 2}},
-    {"popular.override", {kLanguages + 79, 3}},
-    {"popular.override", {kLanguages + 82, 2}},
-    {"popular.override", {kLanguages + 84, 2}},
-    {"popular.override", {kLanguages + 86, 1}},
-    {"popular.override", {kLanguages + 87, 2}},
-    {"popular.override", {kLanguages + 89, 2}},
+constexpr stored::RegionLanguageAdjustment kAdjustments[] = {
+    {{0, 14}, {0, 1}},  // minimum.remove
+    {{16, 14}, {1, 1}},  // popular.remove
+    {{32, 16}, {2, 3}},  // minimum.override
+    {{54, 16}, {5, 0}},  // popular.override
+    {{0, 14}, {5, 1}},  // minimum.remove
+    {{32, 16}, {6, 4}},  // minimum.override
+    {{54, 16}, {10, 3}},  // popular.override
+    {{0, 14}, {13, 1}},  // minimum.remove
+    {{16, 14}, {14, 1}},  // popular.remove
+    {{0, 14}, {15, 1}},  // minimum.remove
+    {{16, 14}, {16, 1}},  // popular.remove
+    {{0, 14}, {17, 1}},  // minimum.remove
+    {{16, 14}, {18, 1}},  // popular.remove
+    {{32, 16}, {19, 2}},  // minimum.override
+    {{54, 16}, {21, 1}},  // popular.override
+    {{0, 14}, {22, 1}},  // minimum.remove
+    {{32, 16}, {23, 2}},  // minimum.override
+    {{54, 16}, {25, 1}},  // popular.override
+    {{32, 16}, {26, 13}},  // minimum.override
+    {{32, 16}, {39, 2}},  // minimum.override
+    {{0, 14}, {41, 1}},  // minimum.remove
+    {{32, 16}, {42, 3}},  // minimum.override
+    {{54, 16}, {45, 1}},  // popular.override
+    {{54, 16}, {46, 1}},  // popular.override
+    {{32, 16}, {47, 2}},  // minimum.override
+    {{32, 16}, {49, 2}},  // minimum.override
+    {{32, 16}, {51, 2}},  // minimum.override
+    {{54, 16}, {53, 2}},  // popular.override
+    {{0, 14}, {55, 1}},  // minimum.remove
+    {{16, 14}, {56, 1}},  // popular.remove
+    {{32, 16}, {57, 4}},  // minimum.override
+    {{54, 16}, {61, 1}},  // popular.override
+    {{32, 16}, {62, 11}},  // minimum.override
+    {{54, 16}, {73, 1}},  // popular.override
+    {{54, 16}, {74, 2}},  // popular.override
+    {{54, 16}, {76, 1}},  // popular.override
+    {{54, 16}, {77, 2}},  // popular.override
+    {{54, 16}, {79, 3}},  // popular.override
+    {{54, 16}, {82, 2}},  // popular.override
+    {{54, 16}, {84, 2}},  // popular.override
+    {{54, 16}, {86, 1}},  // popular.override
+    {{54, 16}, {87, 2}},  // popular.override
+    {{54, 16}, {89, 2}},  // popular.override
 };
 
-constexpr SubdivisionShare kShares[] = {
-    {"bn", 0.29f},
-    {"caq", 0.08f},
-    {"hi", 0.19f},
-    {"hi-Latn", 0.19f},
-    {"ml", 0.07f},
-    {"ta", 0.15f},
-    {"te", 0.13f},
-    {"hi", 0.04f},
-    {"hi-Latn", 0.04f},
-    {"te", 0.84f},
-    {"ur", 0.09f},
-    {"adi", 0.18f},
-    {"as", 0.05f},
-    {"bn", 0.08f},
-    {"hi", 0.07f},
-    {"hi-Latn", 0.07f},
-    {"kkf", 0.05f},
-    {"mrg", 0.03f},
-    {"ne", 0.09f},
-    {"njb", 0.03f},
-    {"njz", 0.19f},
-    {"nnp", 0.04f},
-    {"nst", 0.03f},
-    {"tsj", 0.05f},
-    {"as", 0.48f},
-    {"bn", 0.29f},
-    {"brx", 0.05f},
-    {"hi", 0.07f},
-    {"hi-Latn", 0.07f},
-    {"hi", 0.43f},
-    {"hi-Latn", 0.43f},
-    {"mai", 0.44f},
-    {"ur", 0.11f},
-    {"hi", 0.74f},
-    {"hi-Latn", 0.74f},
-    {"pa", 0.22f},
-    {"hi", 0.9f},
-    {"hi-Latn", 0.9f},
-    {"bn", 0.02f},
-    {"gu", 0.51f},
-    {"hi", 0.36f},
-    {"hi-Latn", 0.36f},
-    {"mr", 0.05f},
-    {"or", 0.02f},
-    {"bn", 0.02f},
-    {"hi", 0.81f},
-    {"hi-Latn", 0.81f},
-    {"pa", 0.07f},
-    {"ur", 0.06f},
-    {"bhb", 0.37f},
-    {"gu", 0.21f},
-    {"hi", 0.26f},
-    {"hi-Latn", 0.26f},
-    {"kok", 0.02f},
-    {"mr", 0.07f},
-    {"hi", 0.1f},
-    {"hi-Latn", 0.1f},
-    {"kn", 0.05f},
-    {"kok", 0.66f},
-    {"mr", 0.11f},
-    {"ur", 0.03f},
-    {"gu", 0.86f},
-    {"hi", 0.07f},
-    {"hi-Latn", 0.07f},
-    {"mr", 0.02f},
-    {"sd-Deva", 0.02f},
-    {"hi", 0.86f},
-    {"hi-Latn", 0.86f},
-    {"ks", 0.01f},
-    {"ne", 0.01f},
-    {"pa", 0.09f},
-    {"hi", 0.87f},
-    {"hi-Latn", 0.87f},
-    {"pa", 0.11f},
-    {"ur", 0.01f},
-    {"bn", 0.1f},
-    {"hi", 0.62f},
-    {"hi-Latn", 0.62f},
-    {"hoc", 0.03f},
-    {"kru", 0.03f},
-    {"or", 0.02f},
-    {"sat", 0.1f},
-    {"unr", 0.03f},
-    {"doi", 0.2f},
-    {"hi", 0.21f},
-    {"hi-Latn", 0.21f},
-    {"ks-Deva", 0.53f},
-    {"pa", 0.02f},
-    {"ur", 0.21f},
-    {"hi", 0.03f},
-    {"hi-Latn", 0.03f},
-    {"kn", 0.67f},
-    {"mr", 0.03f},
-    {"ta", 0.03f},
-    {"tcy", 0.03f},
-    {"te", 0.06f},
-    {"ur", 0.11f},
-    {"ml", 0.97f},
-    {"ta", 0.02f},
-    {"dv", 0.15f},
-    {"ml", 0.85f},
-    {"gu", 0.02f},
-    {"hi", 0.13f},
-    {"hi-Latn", 0.13f},
-    {"mr", 0.69f},
-    {"te", 0.01f},
-    {"ur", 0.07f},
-    {"aml", 0.02f},
-    {"as", 0.01f},
-    {"bn", 0.06f},
-    {"grt", 0.32f},
-    {"haj", 0.01f},
-    {"hi", 0.02f},
-    {"hi-Latn", 0.02f},
-    {"kha", 0.34f},
-    {"ne", 0.02f},
-    {"pbv", 0.11f},
-    {"bn", 0.01f},
-    {"hi", 0.01f},
-    {"hi-Latn", 0.01f},
-    {"hmr", 0.02f},
-    {"mni", 0.53f},
-    {"nbu", 0.01f},
-    {"njn", 0.01f},
-    {"nkd", 0.01f},
-    {"nkf", 0.03f},
-    {"nmf", 0.06f},
-    {"nzm", 0.01f},
-    {"pck", 0.02f},
-    {"tcz", 0.09f},
-    {"hi", 0.89f},
-    {"hi-Latn", 0.89f},
-    {"mr", 0.02f},
-    {"ur", 0.01f},
-    {"ccp", 0.09f},
-    {"cnh", 0.05f},
-    {"hmr", 0.03f},
-    {"lus", 0.71f},
-    {"mrh", 0.04f},
-    {"pck", 0.02f},
-    {"tcz", 0.04f},
-    {"bn", 0.04f},
-    {"hi", 0.03f},
-    {"hi-Latn", 0.03f},
-    {"kix", 0.03f},
-    {"nag", 0.6f},
-    {"nbc", 0.03f},
-    {"nbe", 0.12f},
-    {"njh", 0.09f},
-    {"njm", 0.08f},
-    {"njo", 0.11f},
-    {"nph", 0.03f},
-    {"nre", 0.03f},
-    {"nri", 0.05f},
-    {"nsa", 0.04f},
-    {"yim", 0.04f},
-    {"bn", 0.01f},
-    {"hi", 0.03f},
-    {"hi-Latn", 0.03f},
-    {"hoc", 0.08f},
-    {"or", 0.83f},
-    {"sat", 0.02f},
-    {"te", 0.02f},
-    {"ur", 0.02f},
-    {"hi", 0.09f},
-    {"hi-Latn", 0.09f},
-    {"pa", 0.9f},
-    {"ta", 1.0f},
-    {"bhb", 0.05f},
-    {"hi", 0.91f},
-    {"hi-Latn", 0.91f},
-    {"pa", 0.02f},
-    {"ur", 0.01f},
-    {"hi", 0.07f},
-    {"hi-Latn", 0.07f},
-    {"lep", 0.07f},
-    {"lif", 0.06f},
-    {"ne", 0.63f},
-    {"sip", 0.08f},
-    {"taj", 0.02f},
-    {"tdg", 0.02f},
-    {"tge", 0.02f},
-    {"tmk", 0.02f},
-    {"xsr", 0.02f},
-    {"te", 0.77f},
-    {"ur", 0.12f},
-    {"kn", 0.02f},
-    {"ml", 0.01f},
-    {"ta", 0.88f},
-    {"te", 0.06f},
-    {"ur", 0.02f},
-    {"bn", 0.67f},
-    {"hi", 0.02f},
-    {"hi-Latn", 0.02f},
-    {"trp", 0.25f},
-    {"hi", 0.94f},
-    {"hi-Latn", 0.94f},
-    {"ur", 0.05f},
-    {"bn", 0.02f},
-    {"hi", 0.89f},
-    {"hi-Latn", 0.89f},
-    {"mai", 0.01f},
-    {"ne", 0.01f},
-    {"pa", 0.03f},
-    {"ur", 0.04f},
-    {"bn", 0.86f},
-    {"hi", 0.07f},
-    {"hi-Latn", 0.07f},
-    {"ne", 0.01f},
-    {"sat", 0.03f},
-    {"ur", 0.02f},
+constexpr stored::SubdivisionShare kShares[] = {
+    {{113, 2}, 0.29f},  // bn
+    {{196, 3}, 0.08f},  // caq
+    {{104, 2}, 0.19f},  // hi
+    {{106, 7}, 0.19f},  // hi-Latn
+    {{127, 2}, 0.07f},  // ml
+    {{119, 2}, 0.15f},  // ta
+    {{115, 2}, 0.13f},  // te
+    {{104, 2}, 0.04f},  // hi
+    {{106, 7}, 0.04f},  // hi-Latn
+    {{115, 2}, 0.84f},  // te
+    {{121, 2}, 0.09f},  // ur
+    {{203, 3}, 0.18f},  // adi
+    {{206, 2}, 0.05f},  // as
+    {{113, 2}, 0.08f},  // bn
+    {{104, 2}, 0.07f},  // hi
+    {{106, 7}, 0.07f},  // hi-Latn
+    {{208, 3}, 0.05f},  // kkf
+    {{211, 3}, 0.03f},  // mrg
+    {{214, 2}, 0.09f},  // ne
+    {{216, 3}, 0.03f},  // njb
+    {{219, 3}, 0.19f},  // njz
+    {{222, 3}, 0.04f},  // nnp
+    {{225, 3}, 0.03f},  // nst
+    {{228, 3}, 0.05f},  // tsj
+    {{206, 2}, 0.48f},  // as
+    {{113, 2}, 0.29f},  // bn
+    {{233, 3}, 0.05f},  // brx
+    {{104, 2}, 0.07f},  // hi
+    {{106, 7}, 0.07f},  // hi-Latn
+    {{104, 2}, 0.43f},  // hi
+    {{106, 7}, 0.43f},  // hi-Latn
+    {{238, 3}, 0.44f},  // mai
+    {{121, 2}, 0.11f},  // ur
+    {{104, 2}, 0.74f},  // hi
+    {{106, 7}, 0.74f},  // hi-Latn
+    {{131, 2}, 0.22f},  // pa
+    {{104, 2}, 0.9f},  // hi
+    {{106, 7}, 0.9f},  // hi-Latn
+    {{113, 2}, 0.02f},  // bn
+    {{123, 2}, 0.51f},  // gu
+    {{104, 2}, 0.36f},  // hi
+    {{106, 7}, 0.36f},  // hi-Latn
+    {{117, 2}, 0.05f},  // mr
+    {{129, 2}, 0.02f},  // or
+    {{113, 2}, 0.02f},  // bn
+    {{104, 2}, 0.81f},  // hi
+    {{106, 7}, 0.81f},  // hi-Latn
+    {{131, 2}, 0.07f},  // pa
+    {{121, 2}, 0.06f},  // ur
+    {{249, 3}, 0.37f},  // bhb
+    {{123, 2}, 0.21f},  // gu
+    {{104, 2}, 0.26f},  // hi
+    {{106, 7}, 0.26f},  // hi-Latn
+    {{252, 3}, 0.02f},  // kok
+    {{117, 2}, 0.07f},  // mr
+    {{104, 2}, 0.1f},  // hi
+    {{106, 7}, 0.1f},  // hi-Latn
+    {{125, 2}, 0.05f},  // kn
+    {{252, 3}, 0.66f},  // kok
+    {{117, 2}, 0.11f},  // mr
+    {{121, 2}, 0.03f},  // ur
+    {{123, 2}, 0.86f},  // gu
+    {{104, 2}, 0.07f},  // hi
+    {{106, 7}, 0.07f},  // hi-Latn
+    {{117, 2}, 0.02f},  // mr
+    {{259, 7}, 0.02f},  // sd-Deva
+    {{104, 2}, 0.86f},  // hi
+    {{106, 7}, 0.86f},  // hi-Latn
+    {{268, 2}, 0.01f},  // ks
+    {{214, 2}, 0.01f},  // ne
+    {{131, 2}, 0.09f},  // pa
+    {{104, 2}, 0.87f},  // hi
+    {{106, 7}, 0.87f},  // hi-Latn
+    {{131, 2}, 0.11f},  // pa
+    {{121, 2}, 0.01f},  // ur
+    {{113, 2}, 0.1f},  // bn
+    {{104, 2}, 0.62f},  // hi
+    {{106, 7}, 0.62f},  // hi-Latn
+    {{274, 3}, 0.03f},  // hoc
+    {{277, 3}, 0.03f},  // kru
+    {{129, 2}, 0.02f},  // or
+    {{280, 3}, 0.1f},  // sat
+    {{283, 3}, 0.03f},  // unr
+    {{295, 3}, 0.2f},  // doi
+    {{104, 2}, 0.21f},  // hi
+    {{106, 7}, 0.21f},  // hi-Latn
+    {{288, 7}, 0.53f},  // ks-Deva
+    {{131, 2}, 0.02f},  // pa
+    {{121, 2}, 0.21f},  // ur
+    {{104, 2}, 0.03f},  // hi
+    {{106, 7}, 0.03f},  // hi-Latn
+    {{125, 2}, 0.67f},  // kn
+    {{117, 2}, 0.03f},  // mr
+    {{119, 2}, 0.03f},  // ta
+    {{300, 3}, 0.03f},  // tcy
+    {{115, 2}, 0.06f},  // te
+    {{121, 2}, 0.11f},  // ur
+    {{127, 2}, 0.97f},  // ml
+    {{119, 2}, 0.02f},  // ta
+    {{307, 2}, 0.15f},  // dv
+    {{127, 2}, 0.85f},  // ml
+    {{123, 2}, 0.02f},  // gu
+    {{104, 2}, 0.13f},  // hi
+    {{106, 7}, 0.13f},  // hi-Latn
+    {{117, 2}, 0.69f},  // mr
+    {{115, 2}, 0.01f},  // te
+    {{121, 2}, 0.07f},  // ur
+    {{313, 3}, 0.02f},  // aml
+    {{206, 2}, 0.01f},  // as
+    {{113, 2}, 0.06f},  // bn
+    {{316, 3}, 0.32f},  // grt
+    {{319, 3}, 0.01f},  // haj
+    {{104, 2}, 0.02f},  // hi
+    {{106, 7}, 0.02f},  // hi-Latn
+    {{322, 3}, 0.34f},  // kha
+    {{214, 2}, 0.02f},  // ne
+    {{325, 3}, 0.11f},  // pbv
+    {{113, 2}, 0.01f},  // bn
+    {{104, 2}, 0.01f},  // hi
+    {{106, 7}, 0.01f},  // hi-Latn
+    {{333, 3}, 0.02f},  // hmr
+    {{330, 3}, 0.53f},  // mni
+    {{336, 3}, 0.01f},  // nbu
+    {{339, 3}, 0.01f},  // njn
+    {{342, 3}, 0.01f},  // nkd
+    {{345, 3}, 0.03f},  // nkf
+    {{348, 3}, 0.06f},  // nmf
+    {{351, 3}, 0.01f},  // nzm
+    {{354, 3}, 0.02f},  // pck
+    {{357, 3}, 0.09f},  // tcz
+    {{104, 2}, 0.89f},  // hi
+    {{106, 7}, 0.89f},  // hi-Latn
+    {{117, 2}, 0.02f},  // mr
+    {{121, 2}, 0.01f},  // ur
+    {{364, 3}, 0.09f},  // ccp
+    {{367, 3}, 0.05f},  // cnh
+    {{333, 3}, 0.03f},  // hmr
+    {{370, 3}, 0.71f},  // lus
+    {{373, 3}, 0.04f},  // mrh
+    {{354, 3}, 0.02f},  // pck
+    {{357, 3}, 0.04f},  // tcz
+    {{113, 2}, 0.04f},  // bn
+    {{104, 2}, 0.03f},  // hi
+    {{106, 7}, 0.03f},  // hi-Latn
+    {{378, 3}, 0.03f},  // kix
+    {{381, 3}, 0.6f},  // nag
+    {{384, 3}, 0.03f},  // nbc
+    {{387, 3}, 0.12f},  // nbe
+    {{390, 3}, 0.09f},  // njh
+    {{393, 3}, 0.08f},  // njm
+    {{396, 3}, 0.11f},  // njo
+    {{399, 3}, 0.03f},  // nph
+    {{402, 3}, 0.03f},  // nre
+    {{405, 3}, 0.05f},  // nri
+    {{408, 3}, 0.04f},  // nsa
+    {{411, 3}, 0.04f},  // yim
+    {{113, 2}, 0.01f},  // bn
+    {{104, 2}, 0.03f},  // hi
+    {{106, 7}, 0.03f},  // hi-Latn
+    {{274, 3}, 0.08f},  // hoc
+    {{129, 2}, 0.83f},  // or
+    {{280, 3}, 0.02f},  // sat
+    {{115, 2}, 0.02f},  // te
+    {{121, 2}, 0.02f},  // ur
+    {{104, 2}, 0.09f},  // hi
+    {{106, 7}, 0.09f},  // hi-Latn
+    {{131, 2}, 0.9f},  // pa
+    {{119, 2}, 1.0f},  // ta
+    {{249, 3}, 0.05f},  // bhb
+    {{104, 2}, 0.91f},  // hi
+    {{106, 7}, 0.91f},  // hi-Latn
+    {{131, 2}, 0.02f},  // pa
+    {{121, 2}, 0.01f},  // ur
+    {{104, 2}, 0.07f},  // hi
+    {{106, 7}, 0.07f},  // hi-Latn
+    {{422, 3}, 0.07f},  // lep
+    {{425, 3}, 0.06f},  // lif
+    {{214, 2}, 0.63f},  // ne
+    {{428, 3}, 0.08f},  // sip
+    {{431, 3}, 0.02f},  // taj
+    {{434, 3}, 0.02f},  // tdg
+    {{437, 3}, 0.02f},  // tge
+    {{440, 3}, 0.02f},  // tmk
+    {{443, 3}, 0.02f},  // xsr
+    {{115, 2}, 0.77f},  // te
+    {{121, 2}, 0.12f},  // ur
+    {{125, 2}, 0.02f},  // kn
+    {{127, 2}, 0.01f},  // ml
+    {{119, 2}, 0.88f},  // ta
+    {{115, 2}, 0.06f},  // te
+    {{121, 2}, 0.02f},  // ur
+    {{113, 2}, 0.67f},  // bn
+    {{104, 2}, 0.02f},  // hi
+    {{106, 7}, 0.02f},  // hi-Latn
+    {{452, 3}, 0.25f},  // trp
+    {{104, 2}, 0.94f},  // hi
+    {{106, 7}, 0.94f},  // hi-Latn
+    {{121, 2}, 0.05f},  // ur
+    {{113, 2}, 0.02f},  // bn
+    {{104, 2}, 0.89f},  // hi
+    {{106, 7}, 0.89f},  // hi-Latn
+    {{238, 3}, 0.01f},  // mai
+    {{214, 2}, 0.01f},  // ne
+    {{131, 2}, 0.03f},  // pa
+    {{121, 2}, 0.04f},  // ur
+    {{113, 2}, 0.86f},  // bn
+    {{104, 2}, 0.07f},  // hi
+    {{106, 7}, 0.07f},  // hi-Latn
+    {{214, 2}, 0.01f},  // ne
+    {{280, 3}, 0.03f},  // sat
+    {{121, 2}, 0.02f},  // ur
 };
 
-constexpr RegionLanguageSubdivision kSubdivisions[] = {
-    {"AN", {{}, {kShares + 0, 7}}},
-    {"AP", {{kAdjustments + 34, 1}, {kShares + 7, 4}}},
-    {"AR", {{}, {kShares + 11, 13}}},
-    {"AS", {{kAdjustments + 35, 1}, {kShares + 24, 5}}},
-    {"BR", {{kAdjustments + 36, 1}, {kShares + 29, 4}}},
-    {"CH", {{kAdjustments + 37, 1}, {kShares + 33, 3}}},
-    {"CT", {{}, {kShares + 36, 2}}},
-    {"DD", {{kAdjustments + 38, 1}, {kShares + 38, 6}}},
-    {"DL", {{}, {kShares + 44, 5}}},
-    {"DN", {{}, {kShares + 49, 6}}},
-    {"GA", {{}, {kShares + 55, 6}}},
-    {"GJ", {{}, {kShares + 61, 5}}},
-    {"HP", {{}, {kShares + 66, 5}}},
-    {"HR", {{}, {kShares + 71, 4}}},
-    {"JH", {{}, {kShares + 75, 8}}},
-    {"JK", {{kAdjustments + 39, 1}, {kShares + 83, 6}}},
-    {"KA", {{}, {kShares + 89, 8}}},
-    {"KL", {{}, {kShares + 97, 2}}},
-    {"LD", {{}, {kShares + 99, 2}}},
-    {"MH", {{}, {kShares + 101, 6}}},
-    {"ML", {{}, {kShares + 107, 10}}},
-    {"MN", {{kAdjustments + 40, 1}, {kShares + 117, 13}}},
-    {"MP", {{}, {kShares + 130, 4}}},
-    {"MZ", {{}, {kShares + 134, 7}}},
-    {"NL", {{}, {kShares + 141, 15}}},
-    {"OR", {{}, {kShares + 156, 8}}},
-    {"PB", {{}, {kShares + 164, 3}}},
-    {"PY", {{}, {kShares + 167, 1}}},
-    {"RJ", {{}, {kShares + 168, 5}}},
-    {"SK", {{}, {kShares + 173, 11}}},
-    {"TG", {{kAdjustments + 41, 1}, {kShares + 184, 2}}},
-    {"TN", {{}, {kShares + 186, 5}}},
-    {"TR", {{kAdjustments + 42, 1}, {kShares + 191, 4}}},
-    {"UP", {{}, {kShares + 195, 3}}},
-    {"UT", {{}, {kShares + 198, 7}}},
-    {"WB", {{}, {kShares + 205, 6}}},
+constexpr stored::RegionLanguageSubdivision kSubdivisions[] = {
+    {{199, 2}, {{34, 0}, {0, 7}}},  // AN
+    {{201, 2}, {{34, 1}, {7, 4}}},  // AP
+    {{231, 2}, {{35, 0}, {11, 13}}},  // AR
+    {{236, 2}, {{35, 1}, {24, 5}}},  // AS
+    {{241, 2}, {{36, 1}, {29, 4}}},  // BR
+    {{80, 2}, {{37, 1}, {33, 3}}},  // CH
+    {{243, 2}, {{38, 0}, {36, 2}}},  // CT
+    {{245, 2}, {{38, 1}, {38, 6}}},  // DD
+    {{247, 2}, {{39, 0}, {44, 5}}},  // DL
+    {{255, 2}, {{39, 0}, {49, 6}}},  // DN
+    {{257, 2}, {{39, 0}, {55, 6}}},  // GA
+    {{266, 2}, {{39, 0}, {61, 5}}},  // GJ
+    {{270, 2}, {{39, 0}, {66, 5}}},  // HP
+    {{272, 2}, {{39, 0}, {71, 4}}},  // HR
+    {{286, 2}, {{39, 0}, {75, 8}}},  // JH
+    {{298, 2}, {{39, 1}, {83, 6}}},  // JK
+    {{303, 2}, {{40, 0}, {89, 8}}},  // KA
+    {{305, 2}, {{40, 0}, {97, 2}}},  // KL
+    {{309, 2}, {{40, 0}, {99, 2}}},  // LD
+    {{311, 2}, {{40, 0}, {101, 6}}},  // MH
+    {{328, 2}, {{40, 0}, {107, 10}}},  // ML
+    {{360, 2}, {{40, 1}, {117, 13}}},  // MN
+    {{362, 2}, {{41, 0}, {130, 4}}},  // MP
+    {{376, 2}, {{41, 0}, {134, 7}}},  // MZ
+    {{153, 2}, {{41, 0}, {141, 15}}},  // NL
+    {{414, 2}, {{41, 0}, {156, 8}}},  // OR
+    {{416, 2}, {{41, 0}, {164, 3}}},  // PB
+    {{418, 2}, {{41, 0}, {167, 1}}},  // PY
+    {{420, 2}, {{41, 0}, {168, 5}}},  // RJ
+    {{446, 2}, {{41, 0}, {173, 11}}},  // SK
+    {{448, 2}, {{41, 1}, {184, 2}}},  // TG
+    {{450, 2}, {{42, 0}, {186, 5}}},  // TN
+    {{455, 2}, {{42, 1}, {191, 4}}},  // TR
+    {{457, 2}, {{43, 0}, {195, 3}}},  // UP
+    {{459, 2}, {{43, 0}, {198, 7}}},  // UT
+    {{461, 2}, {{43, 0}, {205, 6}}},  // WB
 };
 
-constexpr RegionLanguageRegion kRegions[] = {
-    {"AT", {{kAdjustments + 0, 2}, {}}, {}},
-    {"BE", {{kAdjustments + 2, 2}, {}}, {}},
-    {"BG", {{kAdjustments + 4, 1}, {}}, {}},
-    {"CH", {{kAdjustments + 5, 2}, {}}, {}},
-    {"DE", {{kAdjustments + 7, 2}, {}}, {}},
-    {"DK", {{kAdjustments + 9, 2}, {}}, {}},
-    {"ES", {{kAdjustments + 11, 1}, {}}, {}},
-    {"FI", {{kAdjustments + 12, 1}, {}}, {}},
-    {"FO", {{kAdjustments + 13, 2}, {}}, {}},
-    {"IE", {{kAdjustments + 15, 1}, {}}, {}},
-    {"IL", {{kAdjustments + 16, 2}, {}}, {}},
-    {"IN", {{kAdjustments + 18, 1}, {}}, {kSubdivisions + 0, 36}},
-    {"IQ", {{kAdjustments + 19, 1}, {}}, {}},
-    {"MK", {{kAdjustments + 20, 1}, {}}, {}},
-    {"MY", {{kAdjustments + 21, 2}, {}}, {}},
-    {"NL", {{kAdjustments + 23, 1}, {}}, {}},
-    {"NO", {{kAdjustments + 24, 1}, {}}, {}},
-    {"NZ", {{kAdjustments + 25, 1}, {}}, {}},
-    {"PH", {{kAdjustments + 26, 2}, {}}, {}},
-    {"SE", {{kAdjustments + 28, 2}, {}}, {}},
-    {"SG", {{kAdjustments + 30, 2}, {}}, {}},
-    {"ZA", {{kAdjustments + 32, 2}, {}}, {}},
+constexpr stored::RegionLanguageRegion kRegions[] = {
+    {{30, 2}, {{0, 2}, {0, 0}}, {0, 0}},  // AT
+    {{70, 2}, {{2, 2}, {0, 0}}, {0, 0}},  // BE
+    {{74, 2}, {{4, 1}, {0, 0}}, {0, 0}},  // BG
+    {{80, 2}, {{5, 2}, {0, 0}}, {0, 0}},  // CH
+    {{82, 2}, {{7, 2}, {0, 0}}, {0, 0}},  // DE
+    {{84, 2}, {{9, 2}, {0, 0}}, {0, 0}},  // DK
+    {{86, 2}, {{11, 1}, {0, 0}}, {0, 0}},  // ES
+    {{88, 2}, {{12, 1}, {0, 0}}, {0, 0}},  // FI
+    {{94, 2}, {{13, 2}, {0, 0}}, {0, 0}},  // FO
+    {{96, 2}, {{15, 1}, {0, 0}}, {0, 0}},  // IE
+    {{102, 2}, {{16, 2}, {0, 0}}, {0, 0}},  // IL
+    {{133, 2}, {{18, 1}, {0, 0}}, {0, 36}},  // IN
+    {{138, 2}, {{19, 1}, {0, 0}}, {0, 0}},  // IQ
+    {{140, 2}, {{20, 1}, {0, 0}}, {0, 0}},  // MK
+    {{151, 2}, {{21, 2}, {0, 0}}, {0, 0}},  // MY
+    {{153, 2}, {{23, 1}, {0, 0}}, {0, 0}},  // NL
+    {{159, 2}, {{24, 1}, {0, 0}}, {0, 0}},  // NO
+    {{163, 2}, {{25, 1}, {0, 0}}, {0, 0}},  // NZ
+    {{167, 2}, {{26, 2}, {0, 0}}, {0, 0}},  // PH
+    {{169, 2}, {{28, 2}, {0, 0}}, {0, 0}},  // SE
+    {{171, 2}, {{30, 2}, {0, 0}}, {0, 0}},  // SG
+    {{194, 2}, {{32, 2}, {0, 0}}, {0, 0}},  // ZA
 };
 static_assert(std::size(kRegions) == 22);
 
+constexpr RegionLanguageDataStorage kStorage{kText, kLanguages, kAdjustments, kShares, kSubdivisions};
+constexpr TableRange<RegionLanguageRegion> table() { return {kRegions, std::size(kRegions), &kStorage}; }
+constexpr auto kRegionLanguageRegionKey = [](const RegionLanguageRegion& row) { return row.region(); };
+constexpr auto kRegionLanguageSubdivisionKey = [](const RegionLanguageSubdivision& row) { return row.subdivision(); };
+constexpr auto kRegionLanguageAdjustmentKey = [](const RegionLanguageAdjustment& row) { return row.key(); };
+constexpr auto kSubdivisionShareKey = [](const SubdivisionShare& row) { return row.language(); };
+
 constexpr bool entryAscends(const RegionLanguageEntry& entry) {
-  return keysStrictlyAscend(entry.adjustments, &RegionLanguageAdjustment::key) &&
-         keysStrictlyAscend(entry.shares, &SubdivisionShare::language);
+  return keysStrictlyAscend(entry.adjustments(), kRegionLanguageAdjustmentKey) &&
+         keysStrictlyAscend(entry.shares(), kSubdivisionShareKey);
 }
 
 constexpr bool tableAscends() {
-  if (!keysStrictlyAscend(kRegions, &RegionLanguageRegion::region)) return false;
-  for (const RegionLanguageRegion& region : kRegions) {
-    if (!entryAscends(region.entry)) return false;
-    if (!keysStrictlyAscend(region.subdivisions, &RegionLanguageSubdivision::subdivision)) return false;
-    for (const RegionLanguageSubdivision& subdivision : region.subdivisions) {
-      if (!entryAscends(subdivision.entry)) return false;
+  if (!keysStrictlyAscend(table(), kRegionLanguageRegionKey)) return false;
+  for (const RegionLanguageRegion& region : table()) {
+    if (!entryAscends(region.entry())) return false;
+    if (!keysStrictlyAscend(region.subdivisions(), kRegionLanguageSubdivisionKey)) return false;
+    for (const RegionLanguageSubdivision& subdivision : region.subdivisions()) {
+      if (!entryAscends(subdivision.entry())) return false;
     }
   }
   return true;
@@ -451,21 +389,21 @@ static_assert(tableAscends());
 
 }  // namespace
 
-std::span<const RegionLanguageRegion> regionLanguageData() { return kRegions; }
+TableRange<RegionLanguageRegion> regionLanguageData() { return table(); }
 
 std::optional<RegionLanguageEntry> findRegionLanguageEntry(std::string_view region,
                                                            std::optional<std::string_view> subdivision) {
-  const auto* found = findRow(kRegions, region, &RegionLanguageRegion::region);
-  if (found == nullptr) return std::nullopt;
-  if (!subdivision) return found->entry;
-  const auto* sub = findRow(found->subdivisions, *subdivision, &RegionLanguageSubdivision::subdivision);
-  if (sub == nullptr) return std::nullopt;
-  return sub->entry;
+  const auto found = findRow(table(), region, kRegionLanguageRegionKey);
+  if (!found) return std::nullopt;
+  if (!subdivision) return found->entry();
+  const auto sub = findRow(found->subdivisions(), *subdivision, kRegionLanguageSubdivisionKey);
+  if (!sub) return std::nullopt;
+  return sub->entry();
 }
 
-std::optional<std::span<const std::string_view>> findRegionLanguageAdjustment(
-    const RegionLanguageEntry& entry, std::string_view key) {
-  if (const auto* found = findRow(entry.adjustments, key, &RegionLanguageAdjustment::key)) return found->languages;
+std::optional<StringRange> findRegionLanguageAdjustment(const RegionLanguageEntry& entry,
+                                                        std::string_view key) {
+  if (const auto found = findRow(entry.adjustments(), key, kRegionLanguageAdjustmentKey)) return found->languages();
   return std::nullopt;
 }
 

@@ -19,8 +19,9 @@
 #define TONGWELL_DATA_REGIONLANGUAGEDATA_H_
 
 #include <optional>
-#include <span>
 #include <string_view>
+
+#include "data/TableText.h"
 
 namespace tongwell::data {
 
@@ -29,37 +30,103 @@ inline constexpr std::string_view kMinimumRemove = "minimum.remove";
 inline constexpr std::string_view kPopularOverride = "popular.override";
 inline constexpr std::string_view kPopularRemove = "popular.remove";
 
+namespace stored {
+
 struct RegionLanguageAdjustment {
-  std::string_view key;                         // one of the adjustment keys above
-  std::span<const std::string_view> languages;  // stored order; may be empty
+  TextRef key;
+  IndexRange languages;
+};
+
+struct SubdivisionShare {
+  TextRef language;
+  float share;
+};
+
+struct RegionLanguageEntry {
+  IndexRange adjustments;
+  IndexRange shares;
+};
+
+struct RegionLanguageSubdivision {
+  TextRef subdivision;
+  stored::RegionLanguageEntry entry;
+};
+
+struct RegionLanguageRegion {
+  TextRef region;
+  stored::RegionLanguageEntry entry;
+  IndexRange subdivisions;
+};
+
+}  // namespace stored
+
+// Where the rows of the table find their strings and lists.
+struct RegionLanguageDataStorage {
+  const char* text;
+  const TextRef* languages;
+  const stored::RegionLanguageAdjustment* adjustments;
+  const stored::SubdivisionShare* shares;
+  const stored::RegionLanguageSubdivision* subdivisions;
+};
+
+class RegionLanguageAdjustment
+    : public TableRow<stored::RegionLanguageAdjustment, const RegionLanguageDataStorage*> {
+ public:
+  using TableRow::TableRow;
+
+  constexpr std::string_view key() const { return text(row().key); }  // one of the adjustment keys above
+  // stored order; may be empty
+  constexpr StringRange languages() const { return {context()->languages, row().languages, context()->text}; }
 };
 
 // A language's share of a subdivision's population. Shares are kept at single
 // precision because that is the precision at which they are compared.
-struct SubdivisionShare {
-  std::string_view language;
-  float share;
+class SubdivisionShare : public TableRow<stored::SubdivisionShare, const RegionLanguageDataStorage*> {
+ public:
+  using TableRow::TableRow;
+
+  constexpr std::string_view language() const { return text(row().language); }
+  constexpr float share() const { return row().share; }
 };
 
 // What a region entry and a subdivision entry have in common.
-struct RegionLanguageEntry {
-  std::span<const RegionLanguageAdjustment> adjustments;  // ascending key
-  std::span<const SubdivisionShare> shares;  // the "all" map, ascending language; empty for a region
+class RegionLanguageEntry : public TableRow<stored::RegionLanguageEntry, const RegionLanguageDataStorage*> {
+ public:
+  using TableRow::TableRow;
+
+  // ascending key
+  constexpr TableRange<RegionLanguageAdjustment> adjustments() const {
+    return {context()->adjustments, row().adjustments, context()};
+  }
+  // the "all" map, ascending language; empty for a region
+  constexpr TableRange<SubdivisionShare> shares() const {
+    return {context()->shares, row().shares, context()};
+  }
 };
 
-struct RegionLanguageSubdivision {
-  std::string_view subdivision;
-  RegionLanguageEntry entry;
+class RegionLanguageSubdivision
+    : public TableRow<stored::RegionLanguageSubdivision, const RegionLanguageDataStorage*> {
+ public:
+  using TableRow::TableRow;
+
+  constexpr std::string_view subdivision() const { return text(row().subdivision); }
+  constexpr RegionLanguageEntry entry() const { return {row().entry, context()}; }
 };
 
-struct RegionLanguageRegion {
-  std::string_view region;
-  RegionLanguageEntry entry;
-  std::span<const RegionLanguageSubdivision> subdivisions;  // ascending subdivision; empty but for IN
+class RegionLanguageRegion : public TableRow<stored::RegionLanguageRegion, const RegionLanguageDataStorage*> {
+ public:
+  using TableRow::TableRow;
+
+  constexpr std::string_view region() const { return text(row().region); }
+  constexpr RegionLanguageEntry entry() const { return {row().entry, context()}; }
+  // ascending subdivision; empty but for IN
+  constexpr TableRange<RegionLanguageSubdivision> subdivisions() const {
+    return {context()->subdivisions, row().subdivisions, context()};
+  }
 };
 
 // The whole table, in ascending byte order of region.
-std::span<const RegionLanguageRegion> regionLanguageData();
+TableRange<RegionLanguageRegion> regionLanguageData();
 
 // Returns the entry of `region`, or with a subdivision the entry of that
 // subdivision of `region`; absent when there is none. An empty subdivision
@@ -69,8 +136,8 @@ std::optional<RegionLanguageEntry> findRegionLanguageEntry(std::string_view regi
 
 // Returns the list that `entry` holds under the adjustment key `key`; absent
 // when the entry lacks the key (an empty list is returned as empty).
-std::optional<std::span<const std::string_view>> findRegionLanguageAdjustment(
-    const RegionLanguageEntry& entry, std::string_view key);
+std::optional<StringRange> findRegionLanguageAdjustment(const RegionLanguageEntry& entry,
+                                                        std::string_view key);
 
 }  // namespace tongwell::data
 

@@ -12,52 +12,48 @@
 namespace tongwell::data {
 namespace {
 
-constexpr std::string_view kRelated[] = {
-    "as-Latn",
-    "bn-Latn",
-    "gu-Latn",
-    "hi-Latn",
-    "kn-Latn",
-    "kok-Latn",
-    "ml-Latn",
-    "mr-Latn",
-    "ne-Latn",
-    "or-Latn",
-    "pa-Latn",
-    "ta-Latn",
-    "te-Latn",
-    "ur-Latn",
-    "yue-Hant",
-    "yue-Hant",
+constexpr char kText[] =
+    "as" "as-Latn" "bn" "bn-Latn" "gu" "gu-Latn" "hi" "hi-Latn" "kn" "kn-Latn" "kok" "kok-Latn" "ml" "ml-Latn"
+    "mr" "mr-Latn" "ne" "ne-Latn" "or" "or-Latn" "pa" "pa-Latn" "ta" "ta-Latn" "te" "te-Latn" "ur" "ur-Latn"
+    "zh-Hant-HK" "yue-Hant" "zh-Hant-MO";
+static_assert(sizeof(kText) == 156 + 1);
+
+constexpr TextRef kRelated[] = {
+    {2, 7}, {11, 7}, {20, 7}, {29, 7}, {38, 7}, {48, 8}, {58, 7}, {67, 7}, {76, 7}, {85, 7}, {94, 7},
+    {103, 7}, {112, 7}, {121, 7}, {138, 8}, {138, 8},
 };
 
-constexpr RelatedLanguagesRow kRows[] = {
-    {"as", {kRelated + 0, 1}},
-    {"bn", {kRelated + 1, 1}},
-    {"gu", {kRelated + 2, 1}},
-    {"hi", {kRelated + 3, 1}},
-    {"kn", {kRelated + 4, 1}},
-    {"kok", {kRelated + 5, 1}},
-    {"ml", {kRelated + 6, 1}},
-    {"mr", {kRelated + 7, 1}},
-    {"ne", {kRelated + 8, 1}},
-    {"or", {kRelated + 9, 1}},
-    {"pa", {kRelated + 10, 1}},
-    {"ta", {kRelated + 11, 1}},
-    {"te", {kRelated + 12, 1}},
-    {"ur", {kRelated + 13, 1}},
-    {"zh-Hant-HK", {kRelated + 14, 1}},
-    {"zh-Hant-MO", {kRelated + 15, 1}},
+constexpr stored::RelatedLanguagesRow kRows[] = {
+    {{0, 2}, {0, 1}},  // as
+    {{9, 2}, {1, 1}},  // bn
+    {{18, 2}, {2, 1}},  // gu
+    {{27, 2}, {3, 1}},  // hi
+    {{36, 2}, {4, 1}},  // kn
+    {{45, 3}, {5, 1}},  // kok
+    {{56, 2}, {6, 1}},  // ml
+    {{65, 2}, {7, 1}},  // mr
+    {{74, 2}, {8, 1}},  // ne
+    {{83, 2}, {9, 1}},  // or
+    {{92, 2}, {10, 1}},  // pa
+    {{101, 2}, {11, 1}},  // ta
+    {{110, 2}, {12, 1}},  // te
+    {{119, 2}, {13, 1}},  // ur
+    {{128, 10}, {14, 1}},  // zh-Hant-HK
+    {{146, 10}, {15, 1}},  // zh-Hant-MO
 };
 static_assert(std::size(kRows) == 16);
-static_assert(keysStrictlyAscend(kRows, &RelatedLanguagesRow::language));
+
+constexpr RelatedLanguagesStorage kStorage{kText, kRelated};
+constexpr TableRange<RelatedLanguagesRow> table() { return {kRows, std::size(kRows), &kStorage}; }
+constexpr auto kRelatedLanguagesRowKey = [](const RelatedLanguagesRow& row) { return row.language(); };
+static_assert(keysStrictlyAscend(table(), kRelatedLanguagesRowKey));
 
 }  // namespace
 
-std::span<const RelatedLanguagesRow> relatedLanguages() { return kRows; }
+TableRange<RelatedLanguagesRow> relatedLanguages() { return table(); }
 
-std::optional<std::span<const std::string_view>> findRelatedLanguages(std::string_view language) {
-  if (const auto* row = findRow(kRows, language, &RelatedLanguagesRow::language)) return row->related;
+std::optional<StringRange> findRelatedLanguages(std::string_view language) {
+  if (const auto row = findRow(table(), language, kRelatedLanguagesRowKey)) return row->related();
   return std::nullopt;
 }
 

@@ -11,24 +11,44 @@
 #define TONGWELL_DATA_RELATEDLANGUAGES_H_
 
 #include <optional>
-#include <span>
 #include <string_view>
+
+#include "data/TableText.h"
 
 namespace tongwell::data {
 
+namespace stored {
+
 struct RelatedLanguagesRow {
-  std::string_view language;
-  std::span<const std::string_view> related;  // in table order, never empty
+  TextRef language;
+  IndexRange related;
+};
+
+}  // namespace stored
+
+// Where the rows of the table find their strings and lists.
+struct RelatedLanguagesStorage {
+  const char* text;
+  const TextRef* related;
+};
+
+class RelatedLanguagesRow : public TableRow<stored::RelatedLanguagesRow, const RelatedLanguagesStorage*> {
+ public:
+  using TableRow::TableRow;
+
+  constexpr std::string_view language() const { return text(row().language); }
+  // in table order, never empty
+  constexpr StringRange related() const { return {context()->related, row().related, context()->text}; }
 };
 
 // Every row, in table order: the order in which the keys are offered to the
 // matcher. Table order is also ascending byte order of language, which the
 // lookup relies on.
-std::span<const RelatedLanguagesRow> relatedLanguages();
+TableRange<RelatedLanguagesRow> relatedLanguages();
 
 // Returns the related languages of `language` in table order; absent when
 // `language` is not a key (exact comparison).
-std::optional<std::span<const std::string_view>> findRelatedLanguages(std::string_view language);
+std::optional<StringRange> findRelatedLanguages(std::string_view language);
 
 }  // namespace tongwell::data
 

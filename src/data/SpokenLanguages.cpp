@@ -12,38 +12,36 @@
 namespace tongwell::data {
 namespace {
 
-constexpr std::string_view kSpoken[] = {
-    "pt-BR",
-    "pt-PT",
-    "cmn-CN",
-    "yue",
-    "wuu",
-    "cmn-TW",
-    "yue",
-    "wuu",
-    "yue",
-    "yue",
-    "cmn-TW",
+constexpr char kText[] =
+    "pt-BR" "pt-PT" "zh" "cmn-CN" "yue" "wuu" "zh-Hant" "cmn-TW" "zh-Hant-HK" "zh-Hant-MO" "zh-Hant-TW";
+static_assert(sizeof(kText) == 67 + 1);
+
+constexpr TextRef kSpoken[] = {
+    {0, 5}, {5, 5}, {12, 6}, {18, 3}, {21, 3}, {31, 6}, {18, 3}, {21, 3}, {18, 3}, {18, 3}, {31, 6},
 };
 
-constexpr SpokenLanguagesRow kRows[] = {
-    {"pt-BR", {kSpoken + 0, 1}},
-    {"pt-PT", {kSpoken + 1, 1}},
-    {"zh", {kSpoken + 2, 3}},
-    {"zh-Hant", {kSpoken + 5, 3}},
-    {"zh-Hant-HK", {kSpoken + 8, 1}},
-    {"zh-Hant-MO", {kSpoken + 9, 1}},
-    {"zh-Hant-TW", {kSpoken + 10, 1}},
+constexpr stored::SpokenLanguagesRow kRows[] = {
+    {{0, 5}, {0, 1}},  // pt-BR
+    {{5, 5}, {1, 1}},  // pt-PT
+    {{10, 2}, {2, 3}},  // zh
+    {{24, 7}, {5, 3}},  // zh-Hant
+    {{37, 10}, {8, 1}},  // zh-Hant-HK
+    {{47, 10}, {9, 1}},  // zh-Hant-MO
+    {{57, 10}, {10, 1}},  // zh-Hant-TW
 };
 static_assert(std::size(kRows) == 7);
-static_assert(keysStrictlyAscend(kRows, &SpokenLanguagesRow::language));
+
+constexpr SpokenLanguagesStorage kStorage{kText, kSpoken};
+constexpr TableRange<SpokenLanguagesRow> table() { return {kRows, std::size(kRows), &kStorage}; }
+constexpr auto kSpokenLanguagesRowKey = [](const SpokenLanguagesRow& row) { return row.language(); };
+static_assert(keysStrictlyAscend(table(), kSpokenLanguagesRowKey));
 
 }  // namespace
 
-std::span<const SpokenLanguagesRow> spokenLanguages() { return kRows; }
+TableRange<SpokenLanguagesRow> spokenLanguages() { return table(); }
 
-std::optional<std::span<const std::string_view>> findSpokenLanguages(std::string_view language) {
-  if (const auto* row = findRow(kRows, language, &SpokenLanguagesRow::language)) return row->spoken;
+std::optional<StringRange> findSpokenLanguages(std::string_view language) {
+  if (const auto row = findRow(table(), language, kSpokenLanguagesRowKey)) return row->spoken();
   return std::nullopt;
 }
 

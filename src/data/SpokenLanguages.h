@@ -11,24 +11,44 @@
 #define TONGWELL_DATA_SPOKENLANGUAGES_H_
 
 #include <optional>
-#include <span>
 #include <string_view>
+
+#include "data/TableText.h"
 
 namespace tongwell::data {
 
+namespace stored {
+
 struct SpokenLanguagesRow {
-  std::string_view language;
-  std::span<const std::string_view> spoken;  // in stored order, never empty
+  TextRef language;
+  IndexRange spoken;
+};
+
+}  // namespace stored
+
+// Where the rows of the table find their strings and lists.
+struct SpokenLanguagesStorage {
+  const char* text;
+  const TextRef* spoken;
+};
+
+class SpokenLanguagesRow : public TableRow<stored::SpokenLanguagesRow, const SpokenLanguagesStorage*> {
+ public:
+  using TableRow::TableRow;
+
+  constexpr std::string_view language() const { return text(row().language); }
+  // in stored order, never empty
+  constexpr StringRange spoken() const { return {context()->spoken, row().spoken, context()->text}; }
 };
 
 // Every row, in stored order: the order in which the keys are offered to the
 // matcher. Stored order is also ascending byte order of language, which the
 // lookup relies on.
-std::span<const SpokenLanguagesRow> spokenLanguages();
+TableRange<SpokenLanguagesRow> spokenLanguages();
 
 // Returns the spoken languages of `language` in stored order; absent when
 // `language` is not a key (exact comparison).
-std::optional<std::span<const std::string_view>> findSpokenLanguages(std::string_view language);
+std::optional<StringRange> findSpokenLanguages(std::string_view language);
 
 }  // namespace tongwell::data
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <ranges>
 #include <string_view>
 
@@ -24,14 +25,14 @@ constexpr bool keysStrictlyAscend(const Rows& rows, Key key) {
   return std::ranges::adjacent_find(rows, std::ranges::greater_equal{}, key) == std::ranges::end(rows);
 }
 
-// Returns the row of `rows` whose key equals `wanted` exactly, or nullptr when
+// Returns the row of `rows` whose key equals `wanted` exactly; absent when
 // there is none. `rows` must satisfy keysStrictlyAscend for the same `key`.
 template <std::ranges::random_access_range Rows, class Key>
-constexpr const std::ranges::range_value_t<Rows>* findRow(const Rows& rows, std::string_view wanted,
-                                                          Key key) {
+constexpr std::optional<std::ranges::range_value_t<Rows>> findRow(const Rows& rows, std::string_view wanted,
+                                                                  Key key) {
   const auto found = std::ranges::lower_bound(rows, wanted, {}, key);
-  if (found == std::ranges::end(rows) || std::invoke(key, *found) != wanted) return nullptr;
-  return &*found;
+  if (found == std::ranges::end(rows) || std::invoke(key, *found) != wanted) return std::nullopt;
+  return *found;
 }
 
 }  // namespace tongwell::data

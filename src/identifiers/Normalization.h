@@ -7,7 +7,6 @@
 #define TONGWELL_IDENTIFIERS_NORMALIZATION_H_
 
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "data/LanguageExemplars.h"
@@ -22,7 +21,7 @@ namespace tongwell::internal {
 OptionalString normalizedLanguageIdentifierFromString(StringArg identifier);
 
 // The supported-language table: language identifier to exemplar string.
-std::span<const data::LanguageExemplar> languagesToExemplarStrings();
+data::TableRange<data::LanguageExemplar> languagesToExemplarStrings();
 
 // The exemplar of a supported language, looked up in that table by exact
 // key; absent when the identifier is not a key.

@@ -14,7 +14,7 @@ StringSet supportedLanguages() {
   const auto table = internal::languagesToExemplarStrings();
   StringSet languages;
   languages.reserve(table.size());
-  for (const auto& entry : table) languages.emplace(entry.language);
+  for (const auto& entry : table) languages.emplace(entry.language());
   return languages;
 }
 

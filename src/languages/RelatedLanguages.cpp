@@ -6,7 +6,6 @@
 #include "data/RelatedLanguages.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -25,7 +24,7 @@ namespace {
 const StringList& relatedLanguageKeys() {
   static const StringList keys = [] {
     StringList result;
-    for (const data::RelatedLanguagesRow& row : data::relatedLanguages()) result.emplace_back(row.language);
+    for (const data::RelatedLanguagesRow& row : data::relatedLanguages()) result.emplace_back(row.language());
     return result;
   }();
   return keys;
@@ -42,7 +41,7 @@ StringList relatedLanguagesForLanguage(StringArg language) {
   const std::optional<std::string> key =
       platform::services().mostPreferredLanguage(relatedLanguageKeys(), {std::string(*language)});
   if (!key) return {};
-  const std::optional<std::span<const std::string_view>> related = data::findRelatedLanguages(*key);
+  const std::optional<data::StringRange> related = data::findRelatedLanguages(*key);
   if (!related || related->empty()) return {};
 
   const std::optional<std::string> region = platform::writtenRegion(*language);

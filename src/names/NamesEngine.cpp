@@ -30,7 +30,7 @@ namespace tongwell::internal {
 
 namespace {
 
-using OverrideRow = std::optional<std::span<const data::LanguageNameOverride>>;
+using OverrideRow = std::optional<data::TableRange<data::LanguageNameOverride>>;
 
 bool hasEntries(const OverrideRow& row) { return row && !row->empty(); }
 
@@ -50,7 +50,7 @@ std::optional<std::string> overrideName(const OverrideRow& row, const std::strin
   // Without entries the matcher could only answer "zxx".
   if (!row || row->empty()) return std::nullopt;
   std::vector<std::string> candidates{"zxx"};
-  for (const data::LanguageNameOverride& entry : *row) candidates.emplace_back(entry.displayLanguage);
+  for (const data::LanguageNameOverride& entry : *row) candidates.emplace_back(entry.displayLanguage());
   const std::vector<std::string> matches =
       platform::services().preferredLocalizations(candidates, {displayLanguage});
   if (matches.empty()) return std::nullopt;

@@ -113,7 +113,7 @@ std::vector<LanguageChoice> languageChoices(std::span<const std::string> languag
 std::vector<LanguageChoice> languageChoices(std::string_view displayLanguage) noexcept {
   try {
     std::vector<std::string> supported;
-    for (const auto& entry : internal::languagesToExemplarStrings()) supported.emplace_back(entry.language);
+    for (const auto& entry : internal::languagesToExemplarStrings()) supported.emplace_back(entry.language());
     return languageChoices(supported, displayLanguage);
   } catch (const std::bad_alloc&) {
     return {};

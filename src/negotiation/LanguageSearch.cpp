@@ -113,7 +113,7 @@ void addDeprecatedCodeNames(std::vector<FoldedName>& names, const internal::Pick
 std::vector<Candidate> readCandidates() {
   std::set<std::string> codes;
   for (const std::string& code : platform::services().isoLanguageCodes()) codes.insert(code);
-  for (const auto& entry : internal::languagesToExemplarStrings()) codes.emplace(entry.language);
+  for (const auto& entry : internal::languagesToExemplarStrings()) codes.emplace(entry.language());
   const internal::PickerNames english(std::string("en"));
   std::vector<Candidate> candidates;
   candidates.reserve(codes.size());

@@ -54,7 +54,7 @@ const std::string_view* tableAbbreviation(std::string_view language) {
   static const Index* const index = [] {
     auto* rows = new Index;
     for (const data::LanguageAbbreviation& row : data::languageAbbreviations())
-      rows->emplace(row.language, row.abbreviation);
+      rows->emplace(row.language(), row.abbreviation());
     return rows;
   }();
   const auto found = index->find(language);

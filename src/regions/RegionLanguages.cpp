@@ -55,8 +55,8 @@ std::optional<std::string> upperCased(StringArg text) {
   return result;
 }
 
-std::optional<std::span<const std::string_view>> adjustment(const data::RegionLanguageEntry& entry,
-                                                            const std::optional<std::string_view>& key) {
+std::optional<data::StringRange> adjustment(const data::RegionLanguageEntry& entry,
+                                            const std::optional<std::string_view>& key) {
   if (!key) return std::nullopt;
   return data::findRegionLanguageAdjustment(entry, *key);
 }
@@ -111,16 +111,16 @@ StringList subdivisionLanguages(const std::optional<std::string>& region, const 
 
   // The table lists languages in key order; a stable sort keeps that order
   // among equal shares.
-  std::vector<data::SubdivisionShare> byShare(entry->shares.begin(), entry->shares.end());
+  std::vector<data::SubdivisionShare> byShare(entry->shares().begin(), entry->shares().end());
   std::stable_sort(
       byShare.begin(), byShare.end(),
-      [](const data::SubdivisionShare& a, const data::SubdivisionShare& b) { return a.share > b.share; });
+      [](const data::SubdivisionShare& a, const data::SubdivisionShare& b) { return a.share() > b.share(); });
   StringList languages;
   for (const data::SubdivisionShare& share : byShare) {
     // Shares are stored at single precision; widened, a stored 0.05 or 0.6
     // lies just above the double minimum of the same value and passes.
-    if (static_cast<double>(share.share) < rule.minimumShare) break;
-    languages.emplace_back(share.language);
+    if (static_cast<double>(share.share()) < rule.minimumShare) break;
+    languages.emplace_back(share.language());
   }
   applyRemoval(entry, rule, languages);
   return platform::withoutDuplicates(std::move(languages));
@@ -147,7 +147,7 @@ std::optional<data::RegionLanguageEntry> regionLanguageDataForRegionCode(std::st
 }
 
 StringList supportedKeyboardLanguages() {
-  const std::span<const std::string_view> languages = data::keyboardLanguages();
+  const data::StringRange languages = data::keyboardLanguages();
   return StringList(languages.begin(), languages.end());
 }
 

@@ -43,7 +43,7 @@ class OrderedSet {
 
 StringList tableLanguages() {
   StringList keys;
-  for (const data::SpokenLanguagesRow& row : data::spokenLanguages()) keys.emplace_back(row.language);
+  for (const data::SpokenLanguagesRow& row : data::spokenLanguages()) keys.emplace_back(row.language());
   return keys;
 }
 

@@ -13,11 +13,11 @@ StringList subdivisionsOfRegion(std::string_view regionCode) {
   const auto table = data::regionLanguageData();
   const auto found = std::lower_bound(
       table.begin(), table.end(), regionCode,
-      [](const data::RegionLanguageRegion& entry, std::string_view code) { return entry.region < code; });
+      [](const data::RegionLanguageRegion& entry, std::string_view code) { return entry.region() < code; });
   StringList codes;
-  if (found == table.end() || found->region != regionCode) return codes;
-  for (const data::RegionLanguageSubdivision& subdivision : found->subdivisions)
-    codes.emplace_back(subdivision.subdivision);
+  if (found == table.end() || found->region() != regionCode) return codes;
+  for (const data::RegionLanguageSubdivision& subdivision : found->subdivisions())
+    codes.emplace_back(subdivision.subdivision());
   return codes;
 }
 

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,24 +26,24 @@ namespace {
 
 using Strings = std::vector<std::string_view>;
 
-Strings toVector(std::span<const std::string_view> list) { return Strings(list.begin(), list.end()); }
+Strings toVector(StringRange list) { return Strings(list.begin(), list.end()); }
 
-std::optional<Strings> toVector(std::optional<std::span<const std::string_view>> list) {
+std::optional<Strings> toVector(std::optional<StringRange> list) {
   if (!list) return std::nullopt;
   return toVector(*list);
 }
 
 TEST(TablesTest, Sizes) {
   std::size_t nameEntries = 0;
-  for (const LanguageNameOverrideRow& row : languageNameOverrides()) nameEntries += row.names.size();
+  for (const LanguageNameOverrideRow& row : languageNameOverrides()) nameEntries += row.names().size();
   std::size_t labels = 0;
-  for (const CountryCodeTopLevelDomainsRow& row : countryCodeTopLevelDomains()) labels += row.labels.size();
+  for (const CountryCodeTopLevelDomainsRow& row : countryCodeTopLevelDomains()) labels += row.labels().size();
   std::size_t subdivisions = 0;
   std::size_t shares = 0;
   for (const RegionLanguageRegion& region : regionLanguageData()) {
-    subdivisions += region.subdivisions.size();
-    for (const RegionLanguageSubdivision& subdivision : region.subdivisions) {
-      shares += subdivision.entry.shares.size();
+    subdivisions += region.subdivisions().size();
+    for (const RegionLanguageSubdivision& subdivision : region.subdivisions()) {
+      shares += subdivision.entry().shares().size();
     }
   }
 
@@ -117,60 +116,61 @@ TEST(TablesTest, ValuesAreByteExact) {
 // Every key of every keyed table finds its own row through the lookup.
 TEST(TablesTest, EveryKeyFindsItsRow) {
   for (const LanguageExemplar& row : languageExemplars()) {
-    EXPECT_EQ(findLanguageExemplar(row.language), row.exemplar) << row.language;
-    EXPECT_FALSE(row.exemplar.empty()) << row.language;
+    EXPECT_EQ(findLanguageExemplar(row.language()), row.exemplar()) << row.language();
+    EXPECT_FALSE(row.exemplar().empty()) << row.language();
   }
   for (const LanguageCodeException& row : languageCodeExceptions()) {
-    EXPECT_EQ(findLanguageCodeException(row.identifier), row.normalized) << row.identifier;
+    EXPECT_EQ(findLanguageCodeException(row.identifier()), row.normalized()) << row.identifier();
   }
   for (const LanguageAbbreviation& row : languageAbbreviations()) {
-    EXPECT_EQ(findLanguageAbbreviation(row.language), row.abbreviation) << row.language;
+    EXPECT_EQ(findLanguageAbbreviation(row.language()), row.abbreviation()) << row.language();
   }
   for (const RelatedLanguagesRow& row : relatedLanguages()) {
-    const auto found = findRelatedLanguages(row.language);
-    ASSERT_TRUE(found.has_value()) << row.language;
-    EXPECT_EQ(found->data(), row.related.data()) << row.language;
+    const auto found = findRelatedLanguages(row.language());
+    ASSERT_TRUE(found.has_value()) << row.language();
+    EXPECT_EQ(found->stored(), row.related().stored()) << row.language();
   }
   for (const SpokenLanguagesRow& row : spokenLanguages()) {
-    const auto found = findSpokenLanguages(row.language);
-    ASSERT_TRUE(found.has_value()) << row.language;
-    EXPECT_EQ(found->data(), row.spoken.data()) << row.language;
+    const auto found = findSpokenLanguages(row.language());
+    ASSERT_TRUE(found.has_value()) << row.language();
+    EXPECT_EQ(found->stored(), row.spoken().stored()) << row.language();
   }
   for (const CountryCodeTopLevelDomainsRow& row : countryCodeTopLevelDomains()) {
-    const auto found = findCountryCodeTopLevelDomains(row.region);
-    ASSERT_TRUE(found.has_value()) << row.region;
-    EXPECT_EQ(found->data(), row.labels.data()) << row.region;
-    ASSERT_FALSE(row.labels.empty()) << row.region;
-    EXPECT_EQ(row.labels.front(), row.region);
+    const auto found = findCountryCodeTopLevelDomains(row.region());
+    ASSERT_TRUE(found.has_value()) << row.region();
+    EXPECT_EQ(found->stored(), row.labels().stored()) << row.region();
+    ASSERT_FALSE(row.labels().empty()) << row.region();
+    EXPECT_EQ(row.labels().front(), row.region());
   }
   for (const LanguageNameOverrideRow& row : languageNameOverrides()) {
-    const auto found = findLanguageNameOverrides(row.language);
-    ASSERT_TRUE(found.has_value()) << row.language;
-    EXPECT_EQ(found->data(), row.names.data()) << row.language;
-    for (const LanguageNameOverride& entry : row.names) {
-      EXPECT_EQ(findLanguageNameOverride(row.names, entry.displayLanguage), entry.name)
-          << row.language << " in " << entry.displayLanguage;
+    const auto found = findLanguageNameOverrides(row.language());
+    ASSERT_TRUE(found.has_value()) << row.language();
+    EXPECT_EQ(found->stored(), row.names().stored()) << row.language();
+    for (const LanguageNameOverride& entry : row.names()) {
+      EXPECT_EQ(findLanguageNameOverride(row.names(), entry.displayLanguage()), entry.name())
+          << row.language() << " in " << entry.displayLanguage();
     }
   }
   for (const LanguageNameOverrideRow& row : marigoldLanguageNameOverrides()) {
-    const auto found = findMarigoldLanguageNameOverrides(row.language);
-    ASSERT_TRUE(found.has_value()) << row.language;
-    EXPECT_EQ(found->data(), row.names.data()) << row.language;
+    const auto found = findMarigoldLanguageNameOverrides(row.language());
+    ASSERT_TRUE(found.has_value()) << row.language();
+    EXPECT_EQ(found->stored(), row.names().stored()) << row.language();
   }
   for (const RegionLanguageRegion& region : regionLanguageData()) {
-    const auto entry = findRegionLanguageEntry(region.region, std::nullopt);
-    ASSERT_TRUE(entry.has_value()) << region.region;
-    EXPECT_EQ(entry->adjustments.data(), region.entry.adjustments.data()) << region.region;
-    for (const RegionLanguageAdjustment& adjustment : region.entry.adjustments) {
-      const auto list = findRegionLanguageAdjustment(region.entry, adjustment.key);
-      ASSERT_TRUE(list.has_value()) << region.region << " " << adjustment.key;
-      EXPECT_EQ(toVector(*list), toVector(adjustment.languages)) << region.region << " " << adjustment.key;
+    const auto entry = findRegionLanguageEntry(region.region(), std::nullopt);
+    ASSERT_TRUE(entry.has_value()) << region.region();
+    EXPECT_EQ(entry->adjustments().stored(), region.entry().adjustments().stored()) << region.region();
+    for (const RegionLanguageAdjustment& adjustment : region.entry().adjustments()) {
+      const auto list = findRegionLanguageAdjustment(region.entry(), adjustment.key());
+      ASSERT_TRUE(list.has_value()) << region.region() << " " << adjustment.key();
+      EXPECT_EQ(toVector(*list), toVector(adjustment.languages()))
+          << region.region() << " " << adjustment.key();
     }
-    for (const RegionLanguageSubdivision& subdivision : region.subdivisions) {
-      const auto found = findRegionLanguageEntry(region.region, subdivision.subdivision);
-      ASSERT_TRUE(found.has_value()) << region.region << "-" << subdivision.subdivision;
-      EXPECT_EQ(found->shares.data(), subdivision.entry.shares.data()) << subdivision.subdivision;
-      EXPECT_FALSE(found->shares.empty()) << subdivision.subdivision;
+    for (const RegionLanguageSubdivision& subdivision : region.subdivisions()) {
+      const auto found = findRegionLanguageEntry(region.region(), subdivision.subdivision());
+      ASSERT_TRUE(found.has_value()) << region.region() << "-" << subdivision.subdivision();
+      EXPECT_EQ(found->shares().stored(), subdivision.entry().shares().stored()) << subdivision.subdivision();
+      EXPECT_FALSE(found->shares().empty()) << subdivision.subdivision();
     }
   }
 }
@@ -257,10 +257,10 @@ TEST(TablesTest, ListsKeepStoredOrder) {
   EXPECT_EQ(minimizedLanguages().back(), "zu");
   EXPECT_EQ(keyboardLanguages().front(), "ain");
   EXPECT_EQ(keyboardLanguages().back(), "zh-Hant");
-  EXPECT_EQ(relatedLanguages().front().language, "as");
-  EXPECT_EQ(relatedLanguages().back().language, "zh-Hant-MO");
-  EXPECT_EQ(spokenLanguages().front().language, "pt-BR");
-  EXPECT_EQ(spokenLanguages().back().language, "zh-Hant-TW");
+  EXPECT_EQ(relatedLanguages().front().language(), "as");
+  EXPECT_EQ(relatedLanguages().back().language(), "zh-Hant-MO");
+  EXPECT_EQ(spokenLanguages().front().language(), "pt-BR");
+  EXPECT_EQ(spokenLanguages().back().language(), "zh-Hant-TW");
 }
 
 // Absent and empty adjustment lists are different answers.
@@ -277,11 +277,11 @@ TEST(TablesTest, AdjustmentsDistinguishEmptyFromAbsent) {
   // KA has shares but no adjustments.
   const auto in = findRegionLanguageEntry("IN", std::nullopt);
   ASSERT_TRUE(in.has_value());
-  EXPECT_TRUE(in->shares.empty());
+  EXPECT_TRUE(in->shares().empty());
   EXPECT_FALSE(findRegionLanguageAdjustment(*in, kPopularOverride).has_value());
   const auto ka = findRegionLanguageEntry("IN", "KA");
   ASSERT_TRUE(ka.has_value());
-  EXPECT_TRUE(ka->adjustments.empty());
+  EXPECT_TRUE(ka->adjustments().empty());
 }
 
 TEST(TablesTest, SubdivisionShares) {
@@ -309,10 +309,10 @@ TEST(TablesTest, SubdivisionShares) {
     SCOPED_TRACE(c.subdivision);
     const auto entry = findRegionLanguageEntry("IN", c.subdivision);
     ASSERT_TRUE(entry.has_value());
-    ASSERT_EQ(entry->shares.size(), c.expected.size());
+    ASSERT_EQ(entry->shares().size(), c.expected.size());
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
-      EXPECT_EQ(entry->shares[i].language, c.expected[i].language) << i;
-      EXPECT_EQ(entry->shares[i].share, c.expected[i].share) << c.expected[i].language;
+      EXPECT_EQ(entry->shares()[i].language(), c.expected[i].language) << i;
+      EXPECT_EQ(entry->shares()[i].share(), c.expected[i].share) << c.expected[i].language;
     }
   }
 
@@ -320,8 +320,8 @@ TEST(TablesTest, SubdivisionShares) {
   const auto share = [](std::string_view subdivision, std::string_view language) {
     const auto entry = findRegionLanguageEntry("IN", subdivision);
     if (!entry) return -1.0;
-    for (const SubdivisionShare& s : entry->shares) {
-      if (s.language == language) return static_cast<double>(s.share);
+    for (const SubdivisionShare& s : entry->shares()) {
+      if (s.language() == language) return static_cast<double>(s.share());
     }
     return -1.0;
   };

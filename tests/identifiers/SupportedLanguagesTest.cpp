@@ -125,7 +125,7 @@ TEST(NormalizationTest, ExceptionOfTheCanonicalFormAndFailedCanonicalization) {
 
 TEST(NormalizationTest, EveryTableKeyIsItsOwnNormalForm) {
   for (const auto& entry : internal::languagesToExemplarStrings()) {
-    EXPECT_EQ(normalizedLanguageIdentifierFromString(entry.language), std::string(entry.language));
+    EXPECT_EQ(normalizedLanguageIdentifierFromString(entry.language()), std::string(entry.language()));
   }
 }
 

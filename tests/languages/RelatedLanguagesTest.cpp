@@ -65,7 +65,7 @@ TEST_F(RelatedLanguagesTest, CarriesTheRegionOver) {
 TEST_F(RelatedLanguagesTest, OffersTheTableKeysInTableOrder) {
   TongwellExtensions::relatedLanguagesForLanguage("hi-IN");
   StringList keys;
-  for (const auto& row : data::relatedLanguages()) keys.emplace_back(row.language);
+  for (const auto& row : data::relatedLanguages()) keys.emplace_back(row.language());
   ASSERT_EQ(fake_.candidatesSeen.size(), 1u);
   EXPECT_EQ(fake_.candidatesSeen.front(), keys);
   EXPECT_EQ(keys.front(), "as");

@@ -83,13 +83,13 @@ TEST(PickerNamesOracleTest, SearchFindsEveryLanguageByTheEnginesNames) {
   for (const char* display : kDisplayLanguages) {
     const OptionalString resolved = internal::resolvedDisplayLanguage(display);
     for (const auto& entry : internal::languagesToExemplarStrings()) {
-      const std::string code(entry.language);
+      const std::string code(entry.language());
       if (const OptionalString name = engineName(code, resolved); name && !finds(*name, display, code))
         mismatches.add(code + " by \"" + *name + "\" in " + display);
     }
   }
   for (const auto& entry : internal::languagesToExemplarStrings()) {
-    const std::string code(entry.language);
+    const std::string code(entry.language());
     if (const OptionalString endonym = engineEndonym(code); endonym && !finds(*endonym, "en", code))
       mismatches.add(code + " by its endonym \"" + *endonym + "\"");
   }

@@ -78,10 +78,10 @@ TEST(AbbreviationsForLanguages, EveryKeyInNormalizedFormGivesItsOwnRow) {
   // so are never reached: doi-Deva and kok-Deva normalize to doi and kok, tl
   // to fil.
   for (const auto& row : data::languageAbbreviations()) {
-    if (internal::normalizedLanguageIdentifierFromString(row.language) != row.language) continue;
-    EXPECT_EQ(TongwellExtensions::abbreviationsForLanguages({std::string(row.language)}, false),
-              StringList{std::string(row.abbreviation)})
-        << row.language;
+    if (internal::normalizedLanguageIdentifierFromString(row.language()) != row.language()) continue;
+    EXPECT_EQ(TongwellExtensions::abbreviationsForLanguages({std::string(row.language())}, false),
+              StringList{std::string(row.abbreviation())})
+        << row.language();
   }
 }
 

@@ -272,10 +272,10 @@ TEST(RegionLanguagesTest, FilteredListsFollowTheRegionLanguagesAndAreNeverAbsent
 
 TEST(RegionLanguagesTest, TableLookupIsExact) {
   ASSERT_TRUE(internal::regionLanguageDataForRegionCode("IN", std::nullopt));
-  EXPECT_TRUE(internal::regionLanguageDataForRegionCode("IN", std::nullopt)->shares.empty());
+  EXPECT_TRUE(internal::regionLanguageDataForRegionCode("IN", std::nullopt)->shares().empty());
   const auto karnataka = internal::regionLanguageDataForRegionCode("IN", "KA");
   ASSERT_TRUE(karnataka);
-  EXPECT_EQ(karnataka->shares.size(), 8u);
+  EXPECT_EQ(karnataka->shares().size(), 8u);
   EXPECT_FALSE(internal::regionLanguageDataForRegionCode("in", std::nullopt));
   EXPECT_FALSE(internal::regionLanguageDataForRegionCode("IN", "ka"));
   EXPECT_FALSE(internal::regionLanguageDataForRegionCode("IN", ""));

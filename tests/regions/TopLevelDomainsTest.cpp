@@ -74,17 +74,17 @@ bool isAscii(const std::string& text) {
 TEST(TopLevelDomainsTest, EveryRowInBothForms) {
   size_t converted = 0;
   for (const data::CountryCodeTopLevelDomainsRow& row : data::countryCodeTopLevelDomains()) {
-    std::string region(row.region);
+    std::string region(row.region());
     std::transform(region.begin(), region.end(), region.begin(), [](char c) { return std::toupper(c); });
     SCOPED_TRACE(region);
     const OptionalStringList unicode = domains("und_" + region, false);
     const OptionalStringList ascii = domains("und_" + region, true);
     ASSERT_TRUE(unicode);
     ASSERT_TRUE(ascii);
-    EXPECT_EQ(*unicode, StringList(row.labels.begin(), row.labels.end()));
-    ASSERT_EQ(ascii->size(), row.labels.size());
-    for (size_t i = 0; i < row.labels.size(); ++i) {
-      const std::string stored(row.labels[i]);
+    EXPECT_EQ(*unicode, StringList(row.labels().begin(), row.labels().end()));
+    ASSERT_EQ(ascii->size(), row.labels().size());
+    for (size_t i = 0; i < row.labels().size(); ++i) {
+      const std::string stored(row.labels()[i]);
       if (isAscii(stored)) {
         EXPECT_EQ((*ascii)[i], stored);
       } else {
