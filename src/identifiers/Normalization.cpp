@@ -3,7 +3,6 @@
 
 #include "identifiers/Normalization.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -15,12 +14,7 @@ namespace tongwell::internal {
 data::TableRange<data::LanguageExemplar> languagesToExemplarStrings() { return data::languageExemplars(); }
 
 std::optional<std::string_view> supportedLanguageExemplar(std::string_view language) {
-  const auto table = languagesToExemplarStrings();
-  const auto found = std::lower_bound(
-      table.begin(), table.end(), language,
-      [](const data::LanguageExemplar& entry, std::string_view key) { return entry.language() < key; });
-  if (found == table.end() || found->language() != language) return std::nullopt;
-  return found->exemplar();
+  return data::findLanguageExemplar(language);
 }
 
 namespace {
