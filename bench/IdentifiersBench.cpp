@@ -27,13 +27,8 @@ namespace tongwell::bench {
 namespace {
 
 // A binary search of the supported-language table by exact key.
-std::optional<data::LanguageExemplar> searchExemplars(std::string_view key) {
-  const auto table = data::languageExemplars();
-  const auto found = std::lower_bound(
-      table.begin(), table.end(), key,
-      [](const data::LanguageExemplar& row, std::string_view wanted) { return row.language() < wanted; });
-  if (found == table.end() || found->language() != key) return std::nullopt;
-  return *found;
+std::optional<std::string_view> searchExemplars(std::string_view key) {
+  return data::findLanguageExemplar(key);
 }
 
 // What canonicalization cannot avoid: ICU's parse of the tag, its CLDR

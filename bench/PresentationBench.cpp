@@ -183,22 +183,12 @@ std::vector<std::string> abbreviatedLanguages(size_t count) {
   return languages;
 }
 
-std::optional<data::LanguageExemplar> searchExemplars(std::string_view key) {
-  const auto table = data::languageExemplars();
-  const auto found =
-      std::lower_bound(table.begin(), table.end(), key,
-                       [](const auto& row, std::string_view wanted) { return row.language() < wanted; });
-  if (found == table.end() || found->language() != key) return std::nullopt;
-  return *found;
+std::optional<std::string_view> searchExemplars(std::string_view key) {
+  return data::findLanguageExemplar(key);
 }
 
-std::optional<data::LanguageAbbreviation> searchAbbreviations(std::string_view key) {
-  const auto table = data::languageAbbreviations();
-  const auto found =
-      std::lower_bound(table.begin(), table.end(), key,
-                       [](const auto& row, std::string_view wanted) { return row.language() < wanted; });
-  if (found == table.end() || found->language() != key) return std::nullopt;
-  return *found;
+std::optional<std::string_view> searchAbbreviations(std::string_view key) {
+  return data::findLanguageAbbreviation(key);
 }
 
 void BM_AbbreviationsForLanguages(benchmark::State& state) {
@@ -219,7 +209,7 @@ void abbreviationsBaseline(benchmark::State& state, const std::vector<std::strin
     result.reserve(languages.size());
     for (const std::string& language : languages) {
       benchmark::DoNotOptimize(searchExemplars(language));
-      result.emplace_back(searchAbbreviations(language)->abbreviation());
+      result.emplace_back(*searchAbbreviations(language));
     }
     benchmark::DoNotOptimize(result);
   }
