@@ -58,6 +58,20 @@ class FindOrBuildCache {
     return findLocked(key);
   }
 
+  // Calls `read` with the value kept for `key`, which becomes the most
+  // recently used, and returns true; false when there is none. `read` runs
+  // under the cache's lock and must not use this cache; it saves the
+  // reference counting of a Handle on a call that only copies from the value.
+  template <typename LookupKey, typename Read>
+  bool read(const LookupKey& key, Read&& read) const {
+    std::lock_guard lock(mutex_);
+    auto found = entries_.find(key);
+    if (found == entries_.end()) return false;
+    order_.splice(order_.begin(), order_, found->second);
+    std::forward<Read>(read)(*found->second->value);
+    return true;
+  }
+
   // The value kept for `key`, or else the one `build()` makes (a Handle, or
   // null for a value that could not be built, which is answered and not
   // kept). `build` runs without the lock and may itself use other caches. May

@@ -329,17 +329,21 @@ std::optional<std::vector<std::string>> RealServices::canonicalRegionLanguages(s
                                                                                double minimumShare) const {
   using Kept = FindOrBuildCache<std::string, std::vector<CanonicalShare>, StringHash, StringEqual>;
   static auto* const kept = new Kept(kKeptRegions);
+  std::vector<std::string> languages;
+  const auto reachingShare = [&](const std::vector<CanonicalShare>& all) {
+    languages.reserve(all.size());
+    for (const auto& [language, share] : all) {
+      if (share >= minimumShare) languages.push_back(language);
+    }
+  };
+  if (kept->read(region, reachingShare)) return languages;
   const Kept::Handle all = kept->findOrBuild(region, [&]() -> Kept::Handle {
     std::optional<std::vector<CanonicalShare>> shares = canonicalLanguageSharesOfRegion(*this, region, 0.0);
     if (!shares) return nullptr;
     return std::make_shared<const std::vector<CanonicalShare>>(std::move(*shares));
   });
   if (!all) return std::nullopt;
-  std::vector<std::string> languages;
-  languages.reserve(all->size());
-  for (const auto& [language, share] : *all) {
-    if (share >= minimumShare) languages.push_back(language);
-  }
+  reachingShare(*all);
   return languages;
 }
 

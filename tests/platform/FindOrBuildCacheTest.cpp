@@ -42,6 +42,21 @@ TEST(FindOrBuildCache, DropsTheLeastRecentlyUsed) {
   EXPECT_EQ(cache.size(), 2u);
 }
 
+TEST(FindOrBuildCache, ReadsAKeptValueInPlaceAndMarksItRecentlyUsed) {
+  StringCache cache(2);
+  std::string seen;
+  const auto copy = [&](const std::string& value) { seen = value; };
+  EXPECT_FALSE(cache.read(std::string_view("a"), copy));
+  EXPECT_EQ(seen, "");
+  cache.findOrBuild(std::string_view("a"), [] { return make("1"); });
+  cache.findOrBuild(std::string_view("b"), [] { return make("2"); });
+  EXPECT_TRUE(cache.read(std::string_view("a"), copy));  // "b" is now the least recently used
+  EXPECT_EQ(seen, "1");
+  cache.findOrBuild(std::string_view("c"), [] { return make("3"); });
+  EXPECT_EQ(cache.find(std::string_view("b")), nullptr);
+  EXPECT_NE(cache.find(std::string_view("a")), nullptr);
+}
+
 TEST(FindOrBuildCache, WeighsValuesAndNeverKeepsOneHeavierThanTheBound) {
   struct Length {
     size_t operator()(const std::string& value) const { return value.size(); }
