@@ -387,6 +387,10 @@ std::optional<std::string> icuIdentifier(std::string_view identifier) {
 
 std::optional<icu::Locale> icuLocale(std::string_view identifier) {
   if (const icu::Locale* known = knownLocale(identifier)) return *known;
+  return parsedLocale(identifier);
+}
+
+std::optional<icu::Locale> parsedLocale(std::string_view identifier) {
   const std::optional<std::string> name = parsedIdentifier(identifier);
   if (!name) return std::nullopt;
   icu::Locale locale(name->c_str());

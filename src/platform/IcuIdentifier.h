@@ -27,6 +27,10 @@ std::optional<std::string> icuIdentifier(std::string_view identifier);
 // The ICU locale for icuIdentifier(identifier); absent where that is.
 std::optional<icu::Locale> icuLocale(std::string_view identifier);
 
+// icuLocale(identifier) parsed, without first looking among the kept locales:
+// for a caller that has just found knownLocale(identifier) null.
+std::optional<icu::Locale> parsedLocale(std::string_view identifier);
+
 // The locale that icuLocale gives for `identifier` when the process keeps it
 // parsed: ICU's available locales, their likely-subtag expansions and the
 // language and script of those ("fr", "fr_Latn_FR", "fr_Latn"), and "zxx",

@@ -28,7 +28,7 @@ std::optional<LanguageTag> LanguageTag::parse(std::string_view identifier) {
   const bool writesUndetermined = writesUndeterminedLanguage(identifier);
   if (const icu::Locale* known = knownLocale(identifier))
     return LanguageTag(known, std::nullopt, writesUndetermined);
-  std::optional<icu::Locale> parsed = icuLocale(identifier);
+  std::optional<icu::Locale> parsed = parsedLocale(identifier);
   if (!parsed) return std::nullopt;
   return LanguageTag(nullptr, std::move(parsed), writesUndetermined);
 }

@@ -223,7 +223,7 @@ Components RealServices::componentsFromIdentifier(std::string_view identifier) c
   std::optional<icu::Locale> parsed;
   const icu::Locale* locale = knownLocale(identifier);
   if (locale == nullptr) {
-    parsed = icuLocale(identifier);
+    parsed = parsedLocale(identifier);
     if (!parsed) return result;
     locale = &*parsed;
   }

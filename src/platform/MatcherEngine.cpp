@@ -97,7 +97,7 @@ std::vector<size_t> orderedByMatch(const std::vector<const icu::Locale*>& locale
 
 const icu::Locale* readableEntry(std::string_view identifier, std::deque<icu::Locale>& parsed) {
   if (const icu::Locale* known = knownLocale(identifier)) return known;
-  std::optional<icu::Locale> locale = icuLocale(identifier);
+  std::optional<icu::Locale> locale = parsedLocale(identifier);
   if (!locale) return nullptr;
   return &parsed.emplace_back(std::move(*locale));
 }
@@ -291,7 +291,7 @@ MatchCloseness MatcherEngine::closeness(const icu::Locale& desired, size_t posit
 
 const icu::Locale* readableLocale(std::string_view identifier, std::optional<icu::Locale>& parsed) {
   if (const icu::Locale* known = knownLocale(identifier)) return known;
-  parsed = icuLocale(identifier);
+  parsed = parsedLocale(identifier);
   return parsed ? &*parsed : nullptr;
 }
 

@@ -71,9 +71,11 @@ TEST(KnownLocales, AnswerAsParsingDoes) {
     ASSERT_NE(known, nullptr) << identifier;
     EXPECT_EQ(known->getName(), *expected) << identifier;
     EXPECT_EQ(icuIdentifier(identifier), expected) << identifier;
-    const std::optional<icu::Locale> locale = icuLocale(identifier);
-    ASSERT_TRUE(locale) << identifier;
-    EXPECT_EQ(locale->getName(), *expected) << identifier;
+    for (const auto& read : {icuLocale, parsedLocale}) {
+      const std::optional<icu::Locale> locale = read(identifier);
+      ASSERT_TRUE(locale) << identifier;
+      EXPECT_EQ(locale->getName(), *expected) << identifier;
+    }
   }
 }
 
@@ -111,6 +113,9 @@ TEST(KnownLocales, OtherIdentifiersAreParsed) {
   for (const auto& row : rows) {
     EXPECT_EQ(knownLocale(row.identifier), nullptr) << row.identifier;
     EXPECT_EQ(icuIdentifier(row.identifier), row.expected) << row.identifier;
+    const std::optional<icu::Locale> locale = parsedLocale(row.identifier);
+    EXPECT_EQ(locale ? std::optional<std::string>(locale->getName()) : std::nullopt, row.expected)
+        << row.identifier;
   }
 }
 
