@@ -36,11 +36,11 @@ std::string inWords(const std::vector<std::string>& words) {
 }
 
 // "all (0), minimum (1) or an integer (default: all)".
-std::string describeValues(const NamedValues& names, int64_t defaultValue) {
+std::string describeValues(NamedValues names, int64_t defaultValue) {
   std::vector<std::string> words;
   std::string defaultName = std::to_string(defaultValue);
   for (const auto& [word, number] : names) {
-    words.push_back(word + " (" + std::to_string(number) + ")");
+    words.push_back(std::string(word) + " (" + std::to_string(number) + ")");
     if (number == defaultValue) defaultName = word;
   }
   words.emplace_back(names.empty() ? "an integer" : "another integer");
@@ -52,66 +52,46 @@ std::string valueNameOf(const std::string& name) {
   return upperCased(name.substr(std::min(name.find_first_not_of('-'), name.size())));
 }
 
-// The validator that keeps an option's named values: it checks nothing and
-// shows nothing, and its name holds the values.
-constexpr std::string_view kNamedValuesPrefix = "named values:";
-
-void recordNamedValues(CLI::Option& option, const std::vector<std::string>& names) {
-  std::string record(kNamedValuesPrefix);
-  for (const std::string& name : names) record += " " + name;
-  option.check(CLI::Validator([](std::string&) { return std::string(); }, "", record));
-}
-
-std::vector<std::string> wordsOf(std::string_view text) {
-  std::vector<std::string> words;
-  for (size_t start = 0; start < text.size();) {
-    const size_t space = std::min(text.find(' ', start), text.size());
-    if (space > start) words.emplace_back(text.substr(start, space - start));
-    start = space + 1;
-  }
-  return words;
-}
-
 // "invalid value 'x' for --threshold: all, minimum or popular, or an integer; did you mean 'all'?"
-[[noreturn]] void throwInvalidValue(const std::string& text, const std::string& name,
-                                    const std::string& takes, const std::vector<std::string>& names) {
-  throw InvalidValue("invalid value '" + text + "' for " + name + ": " + takes + didYouMean(text, names));
+std::string invalidValue(const std::string& text, const std::string& name, const std::string& takes,
+                         const std::vector<std::string>& names) {
+  return "invalid value '" + text + "' for " + name + ": " + takes + didYouMean(text, names);
 }
 
 }  // namespace
 
 std::optional<std::string> OptionalOption::get() const {
-  if (option == nullptr || option->count() == 0) return std::nullopt;
+  if (option.count() == 0) return std::nullopt;
   return value;
 }
 
-std::shared_ptr<OptionalOption> addOptionalString(CLI::App& command, const std::string& name,
+std::shared_ptr<OptionalOption> addOptionalString(CommandArguments& command, const std::string& name,
                                                   const std::string& description) {
   auto holder = std::make_shared<OptionalOption>();
-  holder->option = command.add_option(name, holder->value, description);
+  holder->option = command.add(name, holder->value, description);
   return holder;
 }
 
-std::shared_ptr<OptionalOption> addRegionOption(CLI::App& command, const std::string& name,
+std::shared_ptr<OptionalOption> addRegionOption(CommandArguments& command, const std::string& name,
                                                 const std::string& description) {
   auto holder = addOptionalString(command, name, description + " (any letter case)");
-  holder->option->transform(kRegionCode)->type_name("REGION");
+  holder->option.upperCased().valueName("REGION");
   return holder;
 }
 
 std::optional<std::vector<std::string>> ListOption::get() const {
-  if (option == nullptr || option->count() == 0) return std::nullopt;
+  if (option.count() == 0) return std::nullopt;
   return splitTrimmedList(value);
 }
 
-std::shared_ptr<ListOption> addListOption(CLI::App& command, const std::string& name,
+std::shared_ptr<ListOption> addListOption(CommandArguments& command, const std::string& name,
                                           const std::string& description) {
   auto holder = std::make_shared<ListOption>();
   // "Languages, comma-separated (default: ...)".
   std::string described = description;
   described.insert(std::min(described.find(" (default"), described.size()), ", comma-separated");
-  holder->option = command.add_option(name, holder->value, described);
-  holder->option->type_name("LIST")->check(CLI::Validator(listError, "", "list"));
+  holder->option = command.add(name, holder->value, described);
+  holder->option.valueName("LIST").checked(listError);
   return holder;
 }
 
@@ -159,24 +139,11 @@ std::string upperCased(std::string text) {
   return text;
 }
 
-const CLI::Validator kTrimmedItem(
-    [](std::string& item) {
-      item = std::string(trimmed(item));
-      return item.empty() ? std::string("an empty item") : std::string();
-    },
-    "", "item");
-
-const CLI::Validator kRegionCode(
-    [](std::string& region) {
-      region = upperCased(std::move(region));
-      return std::string();
-    },
-    "", "region");
-
-std::shared_ptr<std::vector<std::string>> addIdentifierList(CLI::App& command, const std::string& name,
+std::shared_ptr<std::vector<std::string>> addIdentifierList(CommandArguments& command,
+                                                            const std::string& name,
                                                             const std::string& description) {
   auto arguments = std::make_shared<std::vector<std::string>>();
-  command.add_option(name, *arguments, description)->transform(kTrimmedItem);
+  command.add(name, *arguments, description).trimmedItems();
   return arguments;
 }
 
@@ -188,95 +155,78 @@ std::optional<int64_t> parseInteger(std::string_view text) {
   return std::nullopt;
 }
 
-std::vector<std::string> namedValuesOf(CLI::Option& option) {
-  for (int index = 0;; ++index) {
-    const CLI::Validator* validator = nullptr;
-    try {
-      validator = option.get_validator(index);
-    } catch (const CLI::OptionNotFound&) {
-      return {};
-    }
-    const std::string& name = validator->get_name();
-    if (name.starts_with(kNamedValuesPrefix))
-      return wordsOf(std::string_view(name).substr(kNamedValuesPrefix.size()));
-  }
-}
-
-std::shared_ptr<NamedIntegerOption> addNamedInteger(CLI::App& command, const std::string& name,
+std::shared_ptr<NamedIntegerOption> addNamedInteger(CommandArguments& command, const std::string& name,
                                                     const std::string& description, NamedValues names,
                                                     int64_t defaultValue) {
   auto holder = std::make_shared<NamedIntegerOption>();
   holder->value = defaultValue;
   std::vector<std::string> words;
-  for (const auto& [word, number] : names) words.push_back(word);
-  auto parse = [holder, names, words, name](const CLI::results_t& results) {
-    const std::string& text = results.front();
+  for (const auto& [word, number] : names) words.emplace_back(word);
+  auto read = [holder, names, words, name](const std::string& text) {
     for (const auto& [word, number] : names) {
       if (text == word) {
         holder->value = number;
-        return true;
+        return std::string();
       }
     }
     const std::optional<int64_t> number = parseInteger(text);
     if (!number)
-      throwInvalidValue(text, name, words.empty() ? "an integer" : inWords(words) + ", or an integer", words);
+      return invalidValue(text, name, words.empty() ? "an integer" : inWords(words) + ", or an integer",
+                          words);
     holder->value = *number;
-    return true;
+    return std::string();
   };
-  holder->option = command.add_option(name, CLI::callback_t(parse),
-                                      description + ": " + describeValues(names, defaultValue));
-  holder->option->type_name(valueNameOf(name))->expected(1);
-  if (!words.empty()) recordNamedValues(*holder->option, words);
+  holder->option = command.add(name, read, description + ": " + describeValues(names, defaultValue));
+  holder->option.valueName(valueNameOf(name));
+  if (!words.empty()) holder->option.namedValues(words);
   return holder;
 }
 
-const NamedValues& displayNameContexts() {
-  static const NamedValues contexts = {{"list-or-menu", DisplayNameContextListOrMenu},
-                                       {"beginning-of-sentence", DisplayNameContextBeginningOfSentence},
-                                       {"middle-of-sentence", DisplayNameContextMiddleOfSentence}};
-  return contexts;
+NamedValues displayNameContexts() {
+  static constexpr NamedValue kContexts[] = {{"list-or-menu", DisplayNameContextListOrMenu},
+                                             {"beginning-of-sentence", DisplayNameContextBeginningOfSentence},
+                                             {"middle-of-sentence", DisplayNameContextMiddleOfSentence}};
+  return kContexts;
 }
 
-std::shared_ptr<NamedIntegerOption> addNamesContext(CLI::App& command) {
+std::shared_ptr<NamedIntegerOption> addNamesContext(CommandArguments& command) {
   return addNamedInteger(command, "--context", "Where the names of --names stand", displayNameContexts(),
                          DisplayNameContextListOrMenu);
 }
 
-std::shared_ptr<NamedIntegerOption> addCount(CLI::App& command, const std::string& name,
+std::shared_ptr<NamedIntegerOption> addCount(CommandArguments& command, const std::string& name,
                                              const std::string& description, int64_t most) {
   auto holder = std::make_shared<NamedIntegerOption>();
   const std::string takes = "an integer from 0 to " + std::to_string(most);
-  auto parse = [holder, name, takes, most](const CLI::results_t& results) {
-    const std::string& text = results.front();
+  auto read = [holder, name, takes, most](const std::string& text) {
     const std::optional<int64_t> number = parseInteger(text);
-    if (!number || *number < 0 || *number > most) throwInvalidValue(text, name, takes, {});
+    if (!number || *number < 0 || *number > most) return invalidValue(text, name, takes, {});
     holder->value = *number;
-    return true;
+    return std::string();
   };
   std::string described = description;
   described.insert(std::min(described.find(" (default"), described.size()), ", " + takes);
-  holder->option = command.add_option(name, CLI::callback_t(parse), described);
-  holder->option->type_name("N")->expected(1);
+  holder->option = command.add(name, read, described);
+  holder->option.valueName("N");
   return holder;
 }
 
-std::shared_ptr<std::string> addChoice(CLI::App& command, const std::string& name,
+std::shared_ptr<std::string> addChoice(CommandArguments& command, const std::string& name,
                                        const std::string& description, std::vector<std::string> choices,
                                        std::string initial, const std::string& valueName) {
   auto value = std::make_shared<std::string>(initial);
   const std::string takes = inWords(choices);
-  auto parse = [value, choices, name, takes](const CLI::results_t& results) {
-    const std::string& text = results.front();
+  auto read = [value, choices, name, takes](const std::string& text) {
     if (std::find(choices.begin(), choices.end(), text) == choices.end())
-      throwInvalidValue(text, name, takes, choices);
+      return invalidValue(text, name, takes, choices);
     *value = text;
-    return true;
+    return std::string();
   };
-  CLI::Option* option = command.add_option(
-      name, CLI::callback_t(parse),
-      description + ": " + takes + (initial.empty() ? std::string() : " (default: " + initial + ")"));
-  option->type_name(valueName.empty() ? valueNameOf(name) : valueName)->expected(1);
-  recordNamedValues(*option, choices);
+  command
+      .add(name, read,
+           description + ": " + takes + (initial.empty() ? std::string() : " (default: " + initial + ")"))
+      .valueName(valueName.empty() ? valueNameOf(name) : valueName)
+      .namedValues(choices);
   return value;
 }
 

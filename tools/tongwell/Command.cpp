@@ -4,33 +4,36 @@
 #include "Command.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace tongwell::tool {
+namespace {
 
-std::vector<Command>& commandRegistry() {
-  static std::vector<Command> commands;
-  return commands;
-}
+constexpr std::span<const Command> (*kGroups[])() = {
+    carouselCommands,       identifierCommands,   identifierTransformCommands,
+    languageCommands,       nameCommands,         negotiationCommands,
+    overviewCommands,       presentationCommands, regionCommands,
+    spokenLanguageCommands, toolCommands,
+};
+
+}  // namespace
 
 std::vector<const Command*> sortedCommands() {
   std::vector<const Command*> sorted;
-  for (const Command& command : commandRegistry()) sorted.push_back(&command);
+  for (const auto group : kGroups) {
+    for (const Command& command : group()) sorted.push_back(&command);
+  }
   std::sort(sorted.begin(), sorted.end(),
             [](const Command* a, const Command* b) { return a->name < b->name; });
   return sorted;
 }
 
 const Command* findCommand(std::string_view name) {
-  for (const Command& command : commandRegistry()) {
-    if (command.name == name) return &command;
+  for (const auto group : kGroups) {
+    for (const Command& command : group()) {
+      if (command.name == name) return &command;
+    }
   }
   return nullptr;
-}
-
-CommandRegistration::CommandRegistration(std::string name, std::string summary, Setup setup,
-                                         Printing printing) {
-  commandRegistry().push_back(Command{std::move(name), std::move(summary), std::move(setup), printing});
 }
 
 }  // namespace tongwell::tool

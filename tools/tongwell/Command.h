@@ -1,38 +1,35 @@
 // SPDX-FileCopyrightText: 2026 The Tongwell developers
 // SPDX-License-Identifier: Apache-2.0
 
-// The command registry of the tongwell tool.
+// The commands of the tongwell tool.
 //
-// Each command lives in its own source file and registers itself with a
-// static CommandRegistration: a name, a one-line summary, and a setup
-// function that adds the command's positionals and options to its CLI11
-// subcommand and returns the action that calls the library.
+// Each source under commands/ holds a group of commands as a constant table:
+// a name, a one-line summary, and a setup function that adds the command's
+// positionals and options to its parser and returns the action that calls
+// the library. Nothing is built when the tool starts and nothing is
+// destroyed when it exits: the parser of the one command asked for is set
+// up when its arguments are read.
 #ifndef TONGWELL_TOOL_COMMAND_H_
 #define TONGWELL_TOOL_COMMAND_H_
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
-
-// Declared only: CLI11's header defines objects of its own in every source
-// that includes it, built when the tool starts, so only the sources that
-// build a parser include it.
-namespace CLI {
-class App;
-}
 
 namespace tongwell::tool {
 
 using Json = nlohmann::ordered_json;
 
+class CommandArguments;
+
 // Runs the command once its arguments are parsed; returns the JSON answer.
 using Action = std::function<Json()>;
 
 // Adds the command's arguments to `command` and returns its action.
-using Setup = std::function<Action(CLI::App& command)>;
+using Setup = Action (*)(CommandArguments& command);
 
 // Thrown by an action for an error of use found only once the arguments are
 // read together (an unknown subdivision of the region given); the tool prints
@@ -46,25 +43,30 @@ struct UsageError : std::runtime_error {
 enum class Printing { Json, Report };
 
 struct Command {
-  std::string name;
-  std::string summary;
-  Setup setup;
+  std::string_view name;
+  std::string_view summary;
+  Setup setup = nullptr;
   Printing printing = Printing::Json;
 };
 
-// The commands registered so far, in no particular order.
-std::vector<Command>& commandRegistry();
+// The groups of commands, one a source under commands/.
+std::span<const Command> carouselCommands();
+std::span<const Command> identifierCommands();
+std::span<const Command> identifierTransformCommands();
+std::span<const Command> languageCommands();
+std::span<const Command> nameCommands();
+std::span<const Command> negotiationCommands();
+std::span<const Command> overviewCommands();
+std::span<const Command> presentationCommands();
+std::span<const Command> regionCommands();
+std::span<const Command> spokenLanguageCommands();
+std::span<const Command> toolCommands();
 
-// The registered commands sorted by name.
+// Every command, sorted by name.
 std::vector<const Command*> sortedCommands();
 
 // The command named `name`, or null.
 const Command* findCommand(std::string_view name);
-
-// Registers a command at static-initialization time.
-struct CommandRegistration {
-  CommandRegistration(std::string name, std::string summary, Setup setup, Printing printing = Printing::Json);
-};
 
 }  // namespace tongwell::tool
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: Apache-2.0
 
 // Ready-made setups for the common command shapes: one identifier in, a
-// value out; a list of identifiers in, a value out; no arguments.
+// value out; a list of identifiers in, a value out; no arguments. Each adds
+// the arguments to `command` and returns the action.
 #ifndef TONGWELL_TOOL_COMMANDHELPERS_H_
 #define TONGWELL_TOOL_COMMANDHELPERS_H_
 
@@ -18,12 +19,11 @@ namespace tongwell::tool {
 
 // A command with one required positional passed to `operation`.
 template <typename Operation>
-Setup singleArgument(const char* name, const char* description, Operation operation) {
-  return [name, description, operation](CLI::App& command) {
-    auto argument = std::make_shared<std::string>();
-    command.add_option(name, *argument, description)->required();
-    return Action{[argument, operation] { return Json(toJson(operation(*argument))); }};
-  };
+Action singleArgument(CommandArguments& command, const char* name, const char* description,
+                      Operation operation) {
+  auto argument = std::make_shared<std::string>();
+  command.add(name, *argument, description).required();
+  return Action{[argument, operation] { return Json(toJson(operation(*argument))); }};
 }
 
 // Calls `answer` on each identifier: one identifier gives its answer, several
@@ -39,31 +39,28 @@ Json eachIdentifier(const std::vector<std::string>& identifiers, Answer answer) 
 // A command with one or more positionals, each passed to `operation`: one
 // gives its answer, several the list of their answers.
 template <typename Operation>
-Setup eachArgument(const char* name, const char* description, Operation operation) {
-  return [name, description, operation](CLI::App& command) {
-    auto arguments = std::make_shared<std::vector<std::string>>();
-    command.add_option(name, *arguments, std::string(description) + "; several give a list of answers")
-        ->required();
-    return Action{[arguments, operation] {
-      return eachIdentifier(*arguments,
-                            [&](const std::string& argument) { return toJson(operation(argument)); });
-    }};
-  };
+Action eachArgument(CommandArguments& command, const char* name, const char* description,
+                    Operation operation) {
+  auto arguments = std::make_shared<std::vector<std::string>>();
+  command.add(name, *arguments, std::string(description) + "; several give a list of answers").required();
+  return Action{[arguments, operation] {
+    return eachIdentifier(*arguments,
+                          [&](const std::string& argument) { return toJson(operation(argument)); });
+  }};
 }
 
 // A command whose remaining positionals form the list passed to `operation`.
 template <typename Operation>
-Setup listArgument(const char* name, const char* description, Operation operation) {
-  return [name, description, operation](CLI::App& command) {
-    auto arguments = addIdentifierList(command, name, description);
-    return Action{[arguments, operation] { return Json(toJson(operation(*arguments))); }};
-  };
+Action listArgument(CommandArguments& command, const char* name, const char* description,
+                    Operation operation) {
+  auto arguments = addIdentifierList(command, name, description);
+  return Action{[arguments, operation] { return Json(toJson(operation(*arguments))); }};
 }
 
 // A command without arguments.
 template <typename Operation>
-Setup noArguments(Operation operation) {
-  return [operation](CLI::App&) { return Action{[operation] { return Json(toJson(operation())); }}; };
+Action noArguments(Operation operation) {
+  return Action{[operation] { return Json(toJson(operation())); }};
 }
 
 }  // namespace tongwell::tool

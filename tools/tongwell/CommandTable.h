@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: Apache-2.0
 
 // The commands and their options as data, read from the parser of every
-// command, for the manual page and the completion scripts.
+// command, for the manual page and the completion scripts. Implemented in
+// CommandLine.cpp, beside the parser it reads.
 #ifndef TONGWELL_TOOL_COMMANDTABLE_H_
 #define TONGWELL_TOOL_COMMANDTABLE_H_
 

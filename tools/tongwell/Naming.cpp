@@ -22,9 +22,9 @@ Json NamesOption::apply(const Json& codes, const Namer& namer) const {
   return named;
 }
 
-std::shared_ptr<NamesOption> addNamesOption(CLI::App& command) {
+std::shared_ptr<NamesOption> addNamesOption(CommandArguments& command) {
   auto holder = std::make_shared<NamesOption>();
-  command.add_flag("--names", holder->names, "Each code as an object {\"code\": …, \"name\": …}");
+  command.addFlag("--names", holder->names, "Each code as an object {\"code\": …, \"name\": …}");
   holder->displayLanguage = addOptionalString(command, "--display-language",
                                               "Language of the names of --names (default: the user's first)");
   return holder;

@@ -6,7 +6,6 @@
 #ifndef TONGWELL_TOOL_NAMING_H_
 #define TONGWELL_TOOL_NAMING_H_
 
-#include <CLI/CLI.hpp>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,7 +29,7 @@ struct NamesOption {
 };
 
 // Adds --names and --display-language to `command`.
-std::shared_ptr<NamesOption> addNamesOption(CLI::App& command);
+std::shared_ptr<NamesOption> addNamesOption(CommandArguments& command);
 
 // Names of languages and of regions, in the library's default context.
 std::optional<std::string> languageName(const std::string& code, const std::string& displayLanguage);

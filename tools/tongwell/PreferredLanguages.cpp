@@ -43,18 +43,17 @@ std::vector<std::string> PreferredOption::get() const {
   return userLanguages();
 }
 
-std::shared_ptr<PreferredOption> addPreferredOption(CLI::App& command) {
+std::shared_ptr<PreferredOption> addPreferredOption(CommandArguments& command) {
   auto holder = std::make_shared<PreferredOption>();
   holder->preferred = addOptionalString(
       command, "--preferred",
       "Preferred languages, most preferred first (comma-separated), or an Accept-Language value "
       "(\"fr-CH, fr;q=0.9, *;q=0.5\"); default: the user's");
-  holder->preferred->option->type_name("LIST")->check(CLI::Validator(
-      [](std::string& text) { return isAcceptLanguage(text) ? std::string() : listError(text); }, "",
-      "list"));
+  holder->preferred->option.valueName("LIST").checked(
+      [](const std::string& text) { return isAcceptLanguage(text) ? std::string() : listError(text); });
   holder->acceptLanguage =
       addOptionalString(command, "--accept-language", "An HTTP Accept-Language value as the preferences");
-  holder->acceptLanguage->option->type_name("HEADER")->excludes(holder->preferred->option);
+  holder->acceptLanguage->option.valueName("HEADER").excludes(holder->preferred->option);
   return holder;
 }
 

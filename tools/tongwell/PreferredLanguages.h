@@ -7,7 +7,6 @@
 #ifndef TONGWELL_TOOL_PREFERREDLANGUAGES_H_
 #define TONGWELL_TOOL_PREFERREDLANGUAGES_H_
 
-#include <CLI/CLI.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +29,7 @@ struct PreferredOption {
 };
 
 // Adds --preferred and --accept-language to `command`.
-std::shared_ptr<PreferredOption> addPreferredOption(CLI::App& command);
+std::shared_ptr<PreferredOption> addPreferredOption(CommandArguments& command);
 
 // Whether `text` is an Accept-Language value rather than a plain list: it
 // weighs an item (";q=") or holds the wildcard "*".

@@ -15,38 +15,13 @@
 #include <utility>
 
 #include "Arguments.h"
-#include "Examples.h"
+#include "CommandLine.h"
 #include "ManPage.h"
 #include "Output.h"
 #include "Suggestions.h"
 
 namespace tongwell::tool {
 namespace {
-
-constexpr const char* kDescription =
-    "Language and region utilities: every library operation as a command, answering one JSON value.";
-
-constexpr const char* kFooter =
-    "Run 'tongwell help COMMAND' for a command's options and an example.\n"
-    "'tongwell batch' answers one request per line of standard input, one JSON value per line.\n"
-    "Exit status: 0 answered, 1 absent answer with --exit-status or a failed write, 2 error of use.";
-
-// The options every command takes, with the output they shape.
-struct GlobalFlag {
-  const char* name;
-  const char* description;
-  bool OutputOptions::*field;
-};
-constexpr GlobalFlag kGlobalFlags[] = {
-    {"--text", "Print a string, or each element of a list, on a line of its own, control characters escaped",
-     &OutputOptions::text},
-    {"--pretty", "Indent the JSON answer", &OutputOptions::pretty},
-    {"--exit-status", "Exit with status 1 when the answer is absent (null)", &OutputOptions::exitStatus},
-    {"--json", "With --version: the versions as one JSON object", &OutputOptions::json},
-};
-
-// The flags that shape a command's output, which it takes anywhere before "--".
-bool isOutputFlag(const GlobalFlag& flag) { return flag.field != &OutputOptions::json; }
 
 Evaluation usageError(std::string message) {
   Evaluation evaluation;
@@ -60,13 +35,6 @@ Evaluation shown(std::string text) {
   evaluation.kind = Evaluation::Kind::Shown;
   evaluation.shown = std::move(text);
   return evaluation;
-}
-
-// A CLI11 message on one line.
-std::string oneLine(std::string message) {
-  std::replace(message.begin(), message.end(), '\n', ' ');
-  while (!message.empty() && message.back() == ' ') message.pop_back();
-  return message;
 }
 
 std::string versionString(const UVersionInfo version) {
@@ -110,84 +78,12 @@ std::vector<std::string> globalFlagNames() {
 
 std::vector<std::string> commandNames() {
   std::vector<std::string> names = {"help"};
-  for (const Command* command : sortedCommands()) names.push_back(command->name);
+  for (const Command* command : sortedCommands()) names.emplace_back(command->name);
   return names;
 }
 
 std::string unknownCommand(const std::string& name) {
   return "unknown command '" + name + "'" + didYouMean(name, commandNames()) + " (see tongwell --help)";
-}
-
-std::string exampleFooter(const Command& command) {
-  const CommandExample* example = exampleFor(command.name);
-  if (example == nullptr) return {};
-  std::string output(example->output);
-  std::string indented;
-  for (size_t start = 0; start <= output.size();) {
-    const size_t end = std::min(output.find('\n', start), output.size());
-    indented += "  " + output.substr(start, end - start) + "\n";
-    start = end + 1;
-  }
-  const std::string note =
-      "Every command also takes --text, --pretty and --exit-status (see tongwell --help).\n";
-  return note + "\nExample:\n  $ " + exampleCommandLine(*example) + "\n" + indented;
-}
-
-// The names an unexpected option could have meant: the command's and the
-// output flags.
-std::vector<std::string> optionNames(const CLI::App& command) {
-  std::vector<std::string> names;
-  for (const GlobalFlag& flag : kGlobalFlags) {
-    if (isOutputFlag(flag)) names.emplace_back(flag.name);
-  }
-  for (const CLI::Option* option : command.get_options()) {
-    for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
-  }
-  return names;
-}
-
-// The first argument left over that was written as an option, before any "--".
-std::optional<std::string> unknownOption(const CLI::App& app, const std::vector<std::string>& arguments) {
-  const auto separator = std::find(arguments.begin(), arguments.end(), "--");
-  for (const std::string& extra : app.remaining()) {
-    if (extra.size() > 1 && extra.starts_with("-") &&
-        std::find(arguments.begin(), separator, extra) != separator)
-      return extra;
-  }
-  return std::nullopt;
-}
-
-// CLI11's own message in the tool's words: lower case, and a value that an
-// option lacks said plainly.
-std::string inToolWords(std::string message) {
-  message = oneLine(std::move(message));
-  if (message.ends_with(" missing") && message.find(" required ") != std::string::npos) {
-    return message.substr(0, message.find(':')) + " needs a value";
-  }
-  if (constexpr std::string_view kOverride = " was given a disallowed flag override";
-      message.ends_with(kOverride))
-    return "--" + message.substr(0, message.size() - kOverride.size()) + " takes no value";
-  if (message.size() > 1 && message[0] >= 'A' && message[0] <= 'Z' && message[1] >= 'a' && message[1] <= 'z')
-    message[0] = static_cast<char>(message[0] - 'A' + 'a');
-  return message;
-}
-
-// What was wrong with the command line, on one line: an unknown option
-// first (with the nearest known one), whatever else CLI11 found after it.
-std::string parseErrorMessage(const CLI::ParseError& error, const CLI::App& app, const Command& command,
-                              const std::vector<std::string>& arguments) {
-  const std::string help = " (see tongwell help " + command.name + ")";
-  if (const auto option = unknownOption(app, arguments)) {
-    return "unknown option '" + *option + "' of " + command.name + didYouMean(*option, optionNames(app)) +
-           help;
-  }
-  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-    for (const std::string& extra : app.remaining()) {
-      if (extra != "--") return "unexpected argument '" + extra + "' for " + command.name + help;
-    }
-  }
-  if (dynamic_cast<const InvalidValue*>(&error) != nullptr) return error.what() + help;
-  return inToolWords(error.what()) + help;
 }
 
 constexpr const char* kHelpOfHelp =
@@ -197,78 +93,13 @@ constexpr const char* kHelpOfHelp =
     "Without a command, the list of commands (the same as tongwell --help); with one, its options\n"
     "and an example (the same as tongwell COMMAND --help); with --man, the manual page in roff.\n";
 
-// Shows what an option's value is instead of CLI11's "TEXT": positionals
-// are named already, and string options by what they hold.
-void nameValues(CLI::App& command) {
-  static const std::pair<const char*, const char*> kValueNames[] = {
-      {"display-language", "LANG"}, {"locale", "ID"},      {"bundle", "DIR"},
-      {"subdivision", "CODE"},      {"available", "LIST"}, {"accept-language", "HEADER"},
-      {"default", "LANG"}};
-  for (CLI::Option* option : command.get_options({})) {
-    if (option->get_type_name() != "TEXT") continue;
-    if (option->get_positional()) option->type_name("");
-    for (const auto& [name, value] : kValueNames) {
-      if (option->check_lname(name)) option->type_name(value);
-    }
-  }
-}
-
 }  // namespace
-
-// The parser of every command, each a subcommand, for the help that lists
-// them, the manual page and completion.
-struct CommandLine {
-  std::unique_ptr<CLI::App> app = std::make_unique<CLI::App>(kDescription, "tongwell");
-  OutputOptions output;
-  bool versionAsked = false;    // read before the parser is built; here for help
-  std::vector<Action> actions;  // one a command, held for the options that write into them
-
-  explicit CommandLine(const std::vector<const Command*>& commands) {
-    app->get_formatter()->label("SUBCOMMAND", "COMMAND");
-    app->set_help_flag("-h,--help", "Show this help; after a command, that command's help");
-    for (const GlobalFlag& flag : kGlobalFlags)
-      app->add_flag(flag.name, output.*flag.field, flag.description);
-    app->add_flag("-V,--version", versionAsked,
-                  "Print the library's version and the ICU and CLDR versions it answers from");
-    app->require_subcommand(1);
-    app->footer(kFooter);
-    for (const Command* command : commands) {
-      CLI::App* sub = app->add_subcommand(command->name, command->summary);
-      sub->group("Commands");
-      sub->footer(exampleFooter(*command));
-      actions.push_back(command->setup(*sub));
-      nameValues(*sub);
-    }
-  }
-};
-
-// The parser of one command on its own, so that everything after "--" is an
-// operand: the command's options and its action.
-struct SingleCommandLine {
-  CLI::App app;
-  Action action;
-
-  explicit SingleCommandLine(const Command& command) : app(command.summary, "tongwell " + command.name) {
-    app.set_help_flag("-h,--help", "Show this help; after a command, that command's help");
-    app.footer(exampleFooter(command));
-    action = command.setup(app);
-    nameValues(app);
-  }
-};
 
 const char* flagBatchRefuses(const OutputOptions& output) {
   for (const GlobalFlag& flag : kGlobalFlags) {
     if (isOutputFlag(flag) && output.*flag.field) return flag.name;
   }
   return nullptr;
-}
-
-std::unique_ptr<CLI::App> fullCommandLine() {
-  // The actions stay with the parser: its options write into what they hold.
-  auto line = std::make_shared<CommandLine>(sortedCommands());
-  std::unique_ptr<CLI::App> app = std::move(line->app);
-  app->callback([line] {});
-  return app;
 }
 
 std::string versionNumber() {
@@ -300,17 +131,10 @@ std::vector<std::string> takeOutputFlags(const std::vector<std::string>& argumen
 // Runs one command on the arguments after its name.
 Evaluation evaluateCommand(const Command& command, const std::vector<std::string>& arguments,
                            const OutputOptions& given) {
-  SingleCommandLine line(command);
   OutputOptions output = given;
-  const std::vector<std::string> rest = takeOutputFlags(arguments, output);
-  std::vector<std::string> reversed(rest.rbegin(), rest.rend());
-  try {
-    line.app.parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    return shown(line.app.help());
-  } catch (const CLI::ParseError& error) {
-    return usageError(parseErrorMessage(error, line.app, command, rest));
-  }
+  const ParsedCommand parsed = parseCommand(command, takeOutputFlags(arguments, output));
+  if (parsed.kind == ParsedCommand::Kind::Help) return shown(parsed.text);
+  if (parsed.kind == ParsedCommand::Kind::UsageError) return usageError(parsed.text);
 
   Evaluation evaluation;
   evaluation.output = output;
@@ -324,9 +148,9 @@ Evaluation evaluateCommand(const Command& command, const std::vector<std::string
     return evaluation;
   }
   try {
-    evaluation.answer = line.action();
+    evaluation.answer = parsed.action();
   } catch (const UsageError& error) {
-    return usageError(error.what() + std::string(" (see tongwell help ") + command.name + ")");
+    return usageError(error.what() + std::string(" (see tongwell help ") + std::string(command.name) + ")");
   }
   evaluation.kind = Evaluation::Kind::Answer;
   evaluation.printing = command.printing;
@@ -335,7 +159,7 @@ Evaluation evaluateCommand(const Command& command, const std::vector<std::string
 
 // tongwell help [COMMAND | --man].
 Evaluation evaluateHelp(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return shown(fullCommandLine()->help());
+  if (arguments.empty()) return shown(toolHelp());
   if (arguments.size() > 1) return usageError("help takes one command (see tongwell help help)");
   const std::string& topic = arguments.front();
   if (topic == "--man") return shown(manualPage());
@@ -375,7 +199,7 @@ Evaluation evaluate(const std::vector<std::string>& arguments) {
   if (version) return shown(versionText(output.json));
   if (output.json) return usageError("--json goes with --version (see tongwell --help)");
   if (i == arguments.size()) {
-    if (help) return shown(fullCommandLine()->help());
+    if (help) return shown(toolHelp());
     return usageError("a command is required (see tongwell --help)");
   }
 

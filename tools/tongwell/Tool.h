@@ -6,7 +6,6 @@
 #ifndef TONGWELL_TOOL_TOOL_H_
 #define TONGWELL_TOOL_TOOL_H_
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,23 @@ struct OutputOptions {
   bool exitStatus = false;  // --exit-status
   bool json = false;        // --json (with --version)
 };
+
+// The options every command takes, with the output they shape.
+struct GlobalFlag {
+  const char* name;
+  const char* description;
+  bool OutputOptions::*field;
+};
+inline constexpr GlobalFlag kGlobalFlags[] = {
+    {"--text", "Print a string, or each element of a list, on a line of its own, control characters escaped",
+     &OutputOptions::text},
+    {"--pretty", "Indent the JSON answer", &OutputOptions::pretty},
+    {"--exit-status", "Exit with status 1 when the answer is absent (null)", &OutputOptions::exitStatus},
+    {"--json", "With --version: the versions as one JSON object", &OutputOptions::json},
+};
+
+// The flags that shape a command's output, which it takes anywhere before "--".
+constexpr bool isOutputFlag(const GlobalFlag& flag) { return flag.field != &OutputOptions::json; }
 
 // The output flag set in `output` that batch mode cannot honour, every
 // answer there being one JSON value on one line; null when none is set.
@@ -47,10 +63,6 @@ struct Rendering {
   std::string err;
 };
 Rendering render(const Evaluation& evaluation);
-
-// The parser of every command, for help, the manual page and completion; its
-// subcommands are in name order.
-std::unique_ptr<CLI::App> fullCommandLine();
 
 // "74.0", the library's version number.
 std::string versionNumber();

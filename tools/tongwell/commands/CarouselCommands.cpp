@@ -49,65 +49,67 @@ Json identifiers(const ItemList& items) {
   return array;
 }
 
-const CommandRegistration rankItems{
-    "rank-items", "Rank items made from the identifiers against language lists and a region",
-    [](CLI::App& command) {
-      auto arguments = std::make_shared<std::vector<std::string>>();
-      command.add_option("LANG", *arguments, "Item identifier, or LANG=TEXT for an item with data TEXT");
-      auto system = addListOption(command, "--system", "System languages (default: none)");
-      auto preferred = addPreferredOption(command);
-      auto region = addRegionOption(command, "--region", "Region code");
-      return Action{[=] {
-        const ItemList items = itemsFromArguments(*arguments);
-        const ItemList ranked = LQLanguageCarousel().rankedItemsFromItems(
-            items, system->get().value_or(StringList{}), preferred->get(), region->get());
-        return identifiers(ranked);
-      }};
-    }};
-
-const CommandRegistration carousel{
-    "carousel", "Hand out the queue of a carousel of items made from the identifiers", [](CLI::App& command) {
-      auto arguments = std::make_shared<std::vector<std::string>>();
-      command.add_option("LANG", *arguments, "Item identifier, or LANG=TEXT for an item with data TEXT");
-      // Each flag, in the order given, is one setter call on the carousel.
-      using Setter = std::function<void(LQLanguageCarousel&)>;
-      auto setters = std::make_shared<std::vector<std::pair<const CLI::Option*, Setter>>>();
-      auto addSetter = [&](const char* name, const std::string description, Setter setter) {
-        const CLI::Option* flag = command.add_flag(name, description)->disable_flag_override();
-        setters->emplace_back(flag, std::move(setter));
-      };
-      addSetter("--merge-duplicates", "Drop items whose base language and data repeat an earlier item's",
-                [](auto& c) { c.setMergeDuplicates(true); });
-      addSetter("--randomize", "Shuffle the queue instead of ranking it",
-                [](auto& c) { c.setRandomize(true); });
-      addSetter("--use-preferred-languages", "Rank by the user's preferred languages first",
-                [](auto& c) { c.setRankingUsesPreferredLanguages(true); });
-      addSetter("--use-guessed-region", "Rank by the languages of the guessed region too",
-                [](auto& c) { c.setRankingUsesGuessedRegion(true); });
-      addSetter("--no-cycle", "Answer null after the last item instead of starting over",
-                [](auto& c) { c.setCycle(false); });
-      auto next =
-          addCount(command, "--next", "How many answers of nextItem to print (default: the queue's length)",
-                   kMostAnswers);
-      const CLI::App* parsed = &command;
-      return Action{[=] {
-        auto carousel = LQLanguageCarousel::initWithItems(itemsFromArguments(*arguments));
-        for (const CLI::Option* given : parsed->parse_order()) {
-          for (const auto& [flag, setter] : *setters) {
-            if (flag == given) setter(*carousel);
-          }
-        }
-        const auto& queue = carousel->queue();
-        const uint64_t count =
-            next->option->count() > 0 ? static_cast<uint64_t>(next->value) : (queue ? queue->size() : 0);
-        Json answers = Json::array();
-        for (uint64_t i = 0; i < count; ++i) {
-          const auto item = carousel->nextItem();
-          answers.push_back(item ? Json(item->languageIdentifier()) : Json(nullptr));
-        }
-        return answers;
-      }};
-    }};
+constexpr Command kCommands[] = {
+    {"rank-items", "Rank items made from the identifiers against language lists and a region",
+     [](CommandArguments& command) {
+       auto arguments = std::make_shared<std::vector<std::string>>();
+       command.add("LANG", *arguments, "Item identifier, or LANG=TEXT for an item with data TEXT");
+       auto system = addListOption(command, "--system", "System languages (default: none)");
+       auto preferred = addPreferredOption(command);
+       auto region = addRegionOption(command, "--region", "Region code");
+       return Action{[=] {
+         const ItemList items = itemsFromArguments(*arguments);
+         const ItemList ranked = LQLanguageCarousel().rankedItemsFromItems(
+             items, system->get().value_or(StringList{}), preferred->get(), region->get());
+         return identifiers(ranked);
+       }};
+     }},
+    {"carousel", "Hand out the queue of a carousel of items made from the identifiers",
+     [](CommandArguments& command) {
+       auto arguments = std::make_shared<std::vector<std::string>>();
+       command.add("LANG", *arguments, "Item identifier, or LANG=TEXT for an item with data TEXT");
+       // Each flag, in the order given, is one setter call on the carousel.
+       using Setter = std::function<void(LQLanguageCarousel&)>;
+       auto setters = std::make_shared<std::vector<std::pair<Argument, Setter>>>();
+       auto addSetter = [&](const char* name, const std::string description, Setter setter) {
+         setters->emplace_back(command.addFlag(name, description), std::move(setter));
+       };
+       addSetter("--merge-duplicates", "Drop items whose base language and data repeat an earlier item's",
+                 [](auto& c) { c.setMergeDuplicates(true); });
+       addSetter("--randomize", "Shuffle the queue instead of ranking it",
+                 [](auto& c) { c.setRandomize(true); });
+       addSetter("--use-preferred-languages", "Rank by the user's preferred languages first",
+                 [](auto& c) { c.setRankingUsesPreferredLanguages(true); });
+       addSetter("--use-guessed-region", "Rank by the languages of the guessed region too",
+                 [](auto& c) { c.setRankingUsesGuessedRegion(true); });
+       addSetter("--no-cycle", "Answer null after the last item instead of starting over",
+                 [](auto& c) { c.setCycle(false); });
+       auto next =
+           addCount(command, "--next", "How many answers of nextItem to print (default: the queue's length)",
+                    kMostAnswers);
+       const CommandArguments parsed = command;
+       return Action{[=] {
+         auto carousel = LQLanguageCarousel::initWithItems(itemsFromArguments(*arguments));
+         for (const Argument& given : parsed.givenInOrder()) {
+           for (const auto& [flag, setter] : *setters) {
+             if (flag == given) setter(*carousel);
+           }
+         }
+         const auto& queue = carousel->queue();
+         const uint64_t count =
+             next->option.count() > 0 ? static_cast<uint64_t>(next->value) : (queue ? queue->size() : 0);
+         Json answers = Json::array();
+         for (uint64_t i = 0; i < count; ++i) {
+           const auto item = carousel->nextItem();
+           answers.push_back(item ? Json(item->languageIdentifier()) : Json(nullptr));
+         }
+         return answers;
+       }};
+     }},
+};
 
 }  // namespace
+
+std::span<const Command> carouselCommands() { return kCommands; }
+
 }  // namespace tongwell::tool

@@ -13,43 +13,49 @@
 namespace tongwell::tool {
 namespace {
 
-const CommandRegistration globalPreferredLanguages{
-    "global-preferred-languages", "The user's stored language list",
-    noArguments([] { return OptionalStringList(tongwell::globalPreferredLanguages()); })};
-
-const CommandRegistration deviceLanguage{"device-language", "The device language", noArguments([] {
-                                           return OptionalString(TongwellExtensions::deviceLanguage());
-                                         })};
-
-const CommandRegistration deviceLanguages{
-    "device-languages", "The languages in which the platform is localized",
-    noArguments([] { return OptionalStringList(tongwell::deviceLanguages()); })};
-
-const CommandRegistration baseSystemLanguages{
-    "base-system-languages", "The base languages of the system languages",
-    noArguments([] { return OptionalStringList(TongwellExtensions::baseSystemLanguages()); })};
-
-const CommandRegistration matchedLanguages{
-    "matched-languages", "The available languages that serve the preferred languages", [](CLI::App& command) {
-      auto available = addListOption(command, "--available", "Available languages");
-      auto preferred = addPreferredOption(command);
-      return Action{[=] {
-        return toJson(OptionalStringList(
-            TongwellExtensions::matchedLanguagesFromAvailableLanguages(available->get(), preferred->get())));
-      }};
-    }};
-
-const CommandRegistration relatedLanguages{
-    "related-languages", "The related languages of a language, with its region",
-    singleArgument("LANG", "Language identifier", [](const std::string& language) {
-      return OptionalStringList(TongwellExtensions::relatedLanguagesForLanguage(language));
-    })};
-
-const CommandRegistration addRelatedLanguages{
-    "add-related-languages", "A language list with the related languages of its members",
-    listArgument("LANG", "Language identifiers", [](const StringList& languages) {
-      return OptionalStringList(TongwellExtensions::languagesByAddingRelatedLanguagesToLanguages(languages));
-    })};
+constexpr Command kCommands[] = {
+    {"global-preferred-languages", "The user's stored language list",
+     [](CommandArguments&) {
+       return noArguments([] { return OptionalStringList(tongwell::globalPreferredLanguages()); });
+     }},
+    {"device-language", "The device language",
+     [](CommandArguments&) {
+       return noArguments([] { return OptionalString(TongwellExtensions::deviceLanguage()); });
+     }},
+    {"device-languages", "The languages in which the platform is localized",
+     [](CommandArguments&) {
+       return noArguments([] { return OptionalStringList(tongwell::deviceLanguages()); });
+     }},
+    {"base-system-languages", "The base languages of the system languages",
+     [](CommandArguments&) {
+       return noArguments([] { return OptionalStringList(TongwellExtensions::baseSystemLanguages()); });
+     }},
+    {"matched-languages", "The available languages that serve the preferred languages",
+     [](CommandArguments& command) {
+       auto available = addListOption(command, "--available", "Available languages");
+       auto preferred = addPreferredOption(command);
+       return Action{[=] {
+         return toJson(OptionalStringList(
+             TongwellExtensions::matchedLanguagesFromAvailableLanguages(available->get(), preferred->get())));
+       }};
+     }},
+    {"related-languages", "The related languages of a language, with its region",
+     [](CommandArguments& command) {
+       return singleArgument(command, "LANG", "Language identifier", [](const std::string& language) {
+         return OptionalStringList(TongwellExtensions::relatedLanguagesForLanguage(language));
+       });
+     }},
+    {"add-related-languages", "A language list with the related languages of its members",
+     [](CommandArguments& command) {
+       return listArgument(command, "LANG", "Language identifiers", [](const StringList& languages) {
+         return OptionalStringList(
+             TongwellExtensions::languagesByAddingRelatedLanguagesToLanguages(languages));
+       });
+     }},
+};
 
 }  // namespace
+
+std::span<const Command> languageCommands() { return kCommands; }
+
 }  // namespace tongwell::tool

@@ -31,45 +31,10 @@ Json negotiationJson(const Negotiation& negotiation) {
           {"kind", std::string(matchKindName(negotiation.kind))}};
 }
 
-const CommandRegistration parseAcceptLanguageCommand{
-    "parse-accept-language", "The language ranges of an Accept-Language header, highest weight first",
-    singleArgument("HEADER", "Accept-Language header value",
-                   [](const std::string& header) { return rangesJson(parseAcceptLanguage(header)); })};
-
 struct NegotiateArguments {
   std::string available;
   NegotiationOptions options;
 };
-
-const CommandRegistration negotiateCommand{
-    "negotiate", "The one available language to serve the preferences, and how it matches",
-    [](CLI::App& command) {
-      auto arguments = std::make_shared<NegotiateArguments>();
-      command.add_option("--available", arguments->available, "Available languages, comma-separated")
-          ->required();
-      auto preferred = addPreferredOption(command);
-      command.add_option("--default", arguments->options.defaultLanguage,
-                         "Language served when none matches (default: the first available)");
-      auto minimum = addChoice(command, "--minimum", "The weakest match kind accepted",
-                               {"exact", "region", "script", "related", "default"}, "related", "KIND");
-      return Action{[arguments, preferred, minimum] {
-        NegotiationOptions options = arguments->options;
-        options.minimum = matchKindFromName(*minimum).value_or(MatchKind::Related);
-        const std::vector<std::string> available = splitList(arguments->available);
-        // A header keeps its wildcard, which takes the default where it is reached.
-        if (const std::optional<std::string> header = preferred->header())
-          return negotiationJson(negotiateLanguage(available, *header, options));
-        return negotiationJson(negotiateLanguage(available, preferred->get(), options));
-      }};
-    }};
-
-const CommandRegistration fallbackChainCommand{
-    "fallback-chain", "The identifiers to try for a translation catalogue, most specific first",
-    singleArgument("LANG", "Language identifier",
-                   [](const std::string& language) { return Json(fallbackChain(language)); })};
-
-const CommandRegistration userLanguagesCommand{"user-languages", "The user's effective preferred languages",
-                                               noArguments([] { return Json(userLanguages()); })};
 
 Json choicesJson(const std::vector<LanguageChoice>& choices) {
   Json answer = Json::array();
@@ -81,30 +46,63 @@ Json choicesJson(const std::vector<LanguageChoice>& choices) {
   return answer;
 }
 
-const CommandRegistration languageChoicesCommand{
-    "language-choices",
-    "Language picker entries in the display language's order (default: supported languages)",
-    [](CLI::App& command) {
-      auto languages = std::make_shared<std::vector<std::string>>();
-      command.add_option("LANG", *languages, "Language identifiers");
-      auto display = std::make_shared<std::string>();
-      command.add_option("--display-language", *display,
-                         "Display language (default: the user's first language)");
-      return Action{[languages, display] {
-        if (languages->empty()) return choicesJson(languageChoices(*display));
-        return choicesJson(languageChoices(*languages, *display));
-      }};
-    }};
-
-const CommandRegistration findLanguageCommand{
-    "find-language", "The languages whose code or name the query finds, best first", [](CLI::App& command) {
-      auto query = std::make_shared<std::string>();
-      command.add_option("QUERY", *query, "Code or name, or the start of one")->required();
-      auto display = std::make_shared<std::string>();
-      command.add_option("--display-language", *display,
-                         "Display language (default: the user's first language)");
-      return Action{[query, display] { return Json(findLanguages(*query, *display)); }};
-    }};
+constexpr Command kCommands[] = {
+    {"parse-accept-language", "The language ranges of an Accept-Language header, highest weight first",
+     [](CommandArguments& command) {
+       return singleArgument(
+           command, "HEADER", "Accept-Language header value",
+           [](const std::string& header) { return rangesJson(parseAcceptLanguage(header)); });
+     }},
+    {"negotiate", "The one available language to serve the preferences, and how it matches",
+     [](CommandArguments& command) {
+       auto arguments = std::make_shared<NegotiateArguments>();
+       command.add("--available", arguments->available, "Available languages, comma-separated").required();
+       auto preferred = addPreferredOption(command);
+       command.add("--default", arguments->options.defaultLanguage,
+                   "Language served when none matches (default: the first available)");
+       auto minimum = addChoice(command, "--minimum", "The weakest match kind accepted",
+                                {"exact", "region", "script", "related", "default"}, "related", "KIND");
+       return Action{[arguments, preferred, minimum] {
+         NegotiationOptions options = arguments->options;
+         options.minimum = matchKindFromName(*minimum).value_or(MatchKind::Related);
+         const std::vector<std::string> available = splitList(arguments->available);
+         // A header keeps its wildcard, which takes the default where it is reached.
+         if (const std::optional<std::string> header = preferred->header())
+           return negotiationJson(negotiateLanguage(available, *header, options));
+         return negotiationJson(negotiateLanguage(available, preferred->get(), options));
+       }};
+     }},
+    {"fallback-chain", "The identifiers to try for a translation catalogue, most specific first",
+     [](CommandArguments& command) {
+       return singleArgument(command, "LANG", "Language identifier",
+                             [](const std::string& language) { return Json(fallbackChain(language)); });
+     }},
+    {"user-languages", "The user's effective preferred languages",
+     [](CommandArguments&) { return noArguments([] { return Json(userLanguages()); }); }},
+    {"language-choices",
+     "Language picker entries in the display language's order (default: supported languages)",
+     [](CommandArguments& command) {
+       auto languages = std::make_shared<std::vector<std::string>>();
+       command.add("LANG", *languages, "Language identifiers");
+       auto display = std::make_shared<std::string>();
+       command.add("--display-language", *display, "Display language (default: the user's first language)");
+       return Action{[languages, display] {
+         if (languages->empty()) return choicesJson(languageChoices(*display));
+         return choicesJson(languageChoices(*languages, *display));
+       }};
+     }},
+    {"find-language", "The languages whose code or name the query finds, best first",
+     [](CommandArguments& command) {
+       auto query = std::make_shared<std::string>();
+       command.add("QUERY", *query, "Code or name, or the start of one").required();
+       auto display = std::make_shared<std::string>();
+       command.add("--display-language", *display, "Display language (default: the user's first language)");
+       return Action{[query, display] { return Json(findLanguages(*query, *display)); }};
+     }},
+};
 
 }  // namespace
+
+std::span<const Command> negotiationCommands() { return kCommands; }
+
 }  // namespace tongwell::tool

@@ -97,15 +97,19 @@ std::string overview(const std::optional<StringList>& askedLanguages,
   return out.str();
 }
 
-const CommandRegistration overviewCommand{
-    "overview", "A readable report of the user's languages and region",
-    [](CLI::App& command) {
-      auto languages = addListOption(command, "--languages", "Languages to report on instead of the user's");
-      auto region =
-          addRegionOption(command, "--region", "Region to report on instead of the first language's");
-      return Action{[=] { return Json(overview(languages->get(), region->get())); }};
-    },
-    Printing::Report};
+constexpr Command kCommands[] = {
+    {"overview", "A readable report of the user's languages and region",
+     [](CommandArguments& command) {
+       auto languages = addListOption(command, "--languages", "Languages to report on instead of the user's");
+       auto region =
+           addRegionOption(command, "--region", "Region to report on instead of the first language's");
+       return Action{[=] { return Json(overview(languages->get(), region->get())); }};
+     },
+     Printing::Report},
+};
 
 }  // namespace
+
+std::span<const Command> overviewCommands() { return kCommands; }
+
 }  // namespace tongwell::tool

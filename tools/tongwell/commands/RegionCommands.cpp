@@ -18,15 +18,13 @@
 namespace tongwell::tool {
 namespace {
 
-const std::vector<std::pair<std::string, int64_t>> kThresholds = {
-    {"all", RegionLanguageThresholdAll},
-    {"minimum", RegionLanguageThresholdMinimum},
-    {"popular", RegionLanguageThresholdPopular}};
+constexpr NamedValue kThresholds[] = {{"all", RegionLanguageThresholdAll},
+                                      {"minimum", RegionLanguageThresholdMinimum},
+                                      {"popular", RegionLanguageThresholdPopular}};
 
-const std::vector<std::pair<std::string, int64_t>> kFilters = {
-    {"none", RegionLanguageFilterNone},
-    {"system", RegionLanguageFilterSystemLanguages},
-    {"keyboard", RegionLanguageFilterKeyboardLanguages}};
+constexpr NamedValue kFilters[] = {{"none", RegionLanguageFilterNone},
+                                   {"system", RegionLanguageFilterSystemLanguages},
+                                   {"keyboard", RegionLanguageFilterKeyboardLanguages}};
 
 // The names of languages and of regions in the display language, for --names
 // in `context`.
@@ -42,9 +40,9 @@ Namer regionNamer(int64_t context) {
 }
 
 // A region code positional, upper-cased as it is read.
-std::shared_ptr<std::string> addRegion(CLI::App& command) {
+std::shared_ptr<std::string> addRegion(CommandArguments& command) {
   auto region = std::make_shared<std::string>();
-  command.add_option("REGION", *region, "Region code, any letter case")->required()->transform(kRegionCode);
+  command.add("REGION", *region, "Region code, any letter case").required().upperCased();
   return region;
 }
 
@@ -64,99 +62,96 @@ std::optional<std::string> subdivisionCode(const std::string& region,
   return code;
 }
 
-const CommandRegistration regionLanguages{
-    "region-languages", "The languages used in a region or in one of its subdivisions",
-    [](CLI::App& command) {
-      auto region = addRegion(command);
-      auto subdivision = addOptionalString(
-          command, "--subdivision", "Subdivision code, as KA or IN-KA in any letter case (see subdivisions)");
-      auto threshold =
-          addNamedInteger(command, "--threshold", "Strictness", kThresholds, RegionLanguageThresholdAll);
-      auto filter = addNamedInteger(command, "--filter", "Narrow to system or keyboard languages", kFilters,
-                                    RegionLanguageFilterNone);
-      auto names = addNamesOption(command);
-      auto context = addNamesContext(command);
-      return Action{[=] {
-        return names->apply(
-            toJson(TongwellExtensions::languagesForRegion(
-                *region, subdivisionCode(*region, subdivision->get()), threshold->value, filter->value)),
-            languageNamer(context->value));
-      }};
-    }};
-
-const CommandRegistration keyboardLanguages{
-    "keyboard-languages", "The languages for which keyboards exist",
-    noArguments([] { return std::optional<StringList>(tongwell::keyboardLanguages()); })};
-
-const CommandRegistration regionsForLanguage{
-    "regions-for-language", "The regions in which a language is used", [](CLI::App& command) {
-      auto language = std::make_shared<std::string>();
-      command.add_option("LANG", *language, "Language or locale identifier, used as given")->required();
-      auto threshold =
-          addNamedInteger(command, "--threshold", "Strictness", kThresholds, RegionLanguageThresholdAll);
-      auto names = addNamesOption(command);
-      auto context = addNamesContext(command);
-      return Action{[=] {
-        return names->apply(toJson(std::optional<StringList>(
-                                TongwellExtensions::regionsForLanguage(*language, threshold->value))),
-                            regionNamer(context->value));
-      }};
-    }};
-
-const CommandRegistration supportedRegions{
-    "supported-regions", "The region codes that the library offers",
-    noArguments([] { return TongwellExtensions::supportedRegions(); })};
-
-const CommandRegistration exemplarRegion{
-    "exemplar-region", "The region that stands for a language",
-    singleArgument("LANG", "Language identifier", TongwellExtensions::exemplarRegionForLanguage)};
-
-const CommandRegistration continents{
-    "continents", "The codes of the continents", [](CLI::App& command) {
-      auto names = addNamesOption(command);
-      auto context = addNamesContext(command);
-      return Action{[=] {
-        return names->apply(toJson(std::optional<StringList>(TongwellExtensions::availableContinents())),
-                            regionNamer(context->value));
-      }};
-    }};
-
-const CommandRegistration containingContinent{
-    "containing-continent", "The continent that contains a region", [](CLI::App& command) {
-      auto region = addRegion(command);
-      return Action{[=] { return toJson(TongwellExtensions::containingContinentOfRegion(*region)); }};
-    }};
-
-const CommandRegistration containingRegion{
-    "containing-region", "The nearest region that contains a region", [](CLI::App& command) {
-      auto region = addRegion(command);
-      return Action{[=] { return toJson(TongwellExtensions::containingRegionOfRegion(*region)); }};
-    }};
-
-const CommandRegistration subdivisions{
-    "subdivisions", "The subdivision codes of a region that have languages of their own",
-    [](CLI::App& command) {
-      auto region = addRegion(command);
-      auto names = addNamesOption(command);
-      return Action{[=] {
-        return names->apply(toJson(std::optional<StringList>(regionSubdivisions(*region))),
-                            [&](const std::string& code, const std::string& displayLanguage) {
-                              return subdivisionName(*region, code, displayLanguage);
-                            });
-      }};
-    }};
-
-const CommandRegistration topLevelDomains{
-    "top-level-domains", "The country-code top-level domains of a locale's region", [](CLI::App& command) {
-      auto locale = std::make_shared<std::string>();
-      command.add_option("--locale", *locale, "Receiver locale")->required();
-      auto punycode = std::make_shared<bool>(false);
-      command.add_flag("--punycode", *punycode, "Internationalized labels in their ASCII form");
-      return Action{[=] {
-        return toJson(
-            TongwellExtensions::countryCodeTopLevelDomainsUsingPunycode(Locale(*locale), *punycode));
-      }};
-    }};
+constexpr Command kCommands[] = {
+    {"region-languages", "The languages used in a region or in one of its subdivisions",
+     [](CommandArguments& command) {
+       auto region = addRegion(command);
+       auto subdivision =
+           addOptionalString(command, "--subdivision",
+                             "Subdivision code, as KA or IN-KA in any letter case (see subdivisions)");
+       auto threshold =
+           addNamedInteger(command, "--threshold", "Strictness", kThresholds, RegionLanguageThresholdAll);
+       auto filter = addNamedInteger(command, "--filter", "Narrow to system or keyboard languages", kFilters,
+                                     RegionLanguageFilterNone);
+       auto names = addNamesOption(command);
+       auto context = addNamesContext(command);
+       return Action{[=] {
+         return names->apply(
+             toJson(TongwellExtensions::languagesForRegion(
+                 *region, subdivisionCode(*region, subdivision->get()), threshold->value, filter->value)),
+             languageNamer(context->value));
+       }};
+     }},
+    {"keyboard-languages", "The languages for which keyboards exist",
+     [](CommandArguments&) {
+       return noArguments([] { return std::optional<StringList>(tongwell::keyboardLanguages()); });
+     }},
+    {"regions-for-language", "The regions in which a language is used",
+     [](CommandArguments& command) {
+       auto language = std::make_shared<std::string>();
+       command.add("LANG", *language, "Language or locale identifier, used as given").required();
+       auto threshold =
+           addNamedInteger(command, "--threshold", "Strictness", kThresholds, RegionLanguageThresholdAll);
+       auto names = addNamesOption(command);
+       auto context = addNamesContext(command);
+       return Action{[=] {
+         return names->apply(toJson(std::optional<StringList>(
+                                 TongwellExtensions::regionsForLanguage(*language, threshold->value))),
+                             regionNamer(context->value));
+       }};
+     }},
+    {"supported-regions", "The region codes that the library offers",
+     [](CommandArguments&) { return noArguments([] { return TongwellExtensions::supportedRegions(); }); }},
+    {"exemplar-region", "The region that stands for a language",
+     [](CommandArguments& command) {
+       return singleArgument(command, "LANG", "Language identifier",
+                             TongwellExtensions::exemplarRegionForLanguage);
+     }},
+    {"continents", "The codes of the continents",
+     [](CommandArguments& command) {
+       auto names = addNamesOption(command);
+       auto context = addNamesContext(command);
+       return Action{[=] {
+         return names->apply(toJson(std::optional<StringList>(TongwellExtensions::availableContinents())),
+                             regionNamer(context->value));
+       }};
+     }},
+    {"containing-continent", "The continent that contains a region",
+     [](CommandArguments& command) {
+       auto region = addRegion(command);
+       return Action{[=] { return toJson(TongwellExtensions::containingContinentOfRegion(*region)); }};
+     }},
+    {"containing-region", "The nearest region that contains a region",
+     [](CommandArguments& command) {
+       auto region = addRegion(command);
+       return Action{[=] { return toJson(TongwellExtensions::containingRegionOfRegion(*region)); }};
+     }},
+    {"subdivisions", "The subdivision codes of a region that have languages of their own",
+     [](CommandArguments& command) {
+       auto region = addRegion(command);
+       auto names = addNamesOption(command);
+       return Action{[=] {
+         return names->apply(toJson(std::optional<StringList>(regionSubdivisions(*region))),
+                             [&](const std::string& code, const std::string& displayLanguage) {
+                               return subdivisionName(*region, code, displayLanguage);
+                             });
+       }};
+     }},
+    {"top-level-domains", "The country-code top-level domains of a locale's region",
+     [](CommandArguments& command) {
+       auto locale = std::make_shared<std::string>();
+       command.add("--locale", *locale, "Receiver locale").required();
+       auto punycode = std::make_shared<bool>(false);
+       command.addFlag("--punycode", *punycode, "Internationalized labels in their ASCII form");
+       return Action{[=] {
+         return toJson(
+             TongwellExtensions::countryCodeTopLevelDomainsUsingPunycode(Locale(*locale), *punycode));
+       }};
+     }},
+};
 
 }  // namespace
+
+std::span<const Command> regionCommands() { return kCommands; }
+
 }  // namespace tongwell::tool
