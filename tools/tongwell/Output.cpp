@@ -26,9 +26,10 @@ Json toJson(const std::unordered_set<std::string>& value) {
 
 namespace {
 
-void printScalar(std::ostream& out, const Json& value) {
+void appendScalar(std::string& out, const Json& value) {
   if (value.is_null()) return;
-  out << (value.is_string() ? escapedControlCharacters(value.get<std::string>()) : jsonText(value)) << '\n';
+  out += value.is_string() ? escapedControlCharacters(value.get<std::string>()) : jsonText(value);
+  out += '\n';
 }
 
 // Writes a code point below U+0100 as a backslash, "u00" and two hex digits
@@ -97,16 +98,16 @@ int writeAndFlush(std::FILE* out, std::string_view text) {
   return errno != 0 ? errno : EIO;
 }
 
-void printJson(std::ostream& out, const Json& answer, bool pretty) {
-  out << jsonText(answer, pretty ? 2 : -1) << '\n';
-}
+std::string jsonLine(const Json& answer, bool pretty) { return jsonText(answer, pretty ? 2 : -1) + '\n'; }
 
-void printText(std::ostream& out, const Json& answer) {
+std::string textLines(const Json& answer) {
+  std::string out;
   if (answer.is_array()) {
-    for (const auto& element : answer) printScalar(out, element);
+    for (const auto& element : answer) appendScalar(out, element);
   } else {
-    printScalar(out, answer);
+    appendScalar(out, answer);
   }
+  return out;
 }
 
 }  // namespace tongwell::tool

@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -36,13 +35,13 @@ inline Json toJson(Json value) { return value; }
 std::string jsonText(const Json& value, int indent = -1);
 
 // One JSON value and a newline; `pretty` indents it by two spaces.
-void printJson(std::ostream& out, const Json& answer, bool pretty = false);
+std::string jsonLine(const Json& answer, bool pretty = false);
 
 // A string, or each element of a list, on a line of its own; nothing for null.
 // Control characters and backslashes in strings are escaped (a newline as
 // backslash-n, ESC as backslash-u001B, a backslash doubled) so that each
 // value stays on its one line.
-void printText(std::ostream& out, const Json& answer);
+std::string textLines(const Json& answer);
 
 // Writes `text` to `out` and flushes it. Returns 0, or the errno of the
 // failed write.

@@ -225,16 +225,14 @@ Rendering render(const Evaluation& evaluation) {
     case Evaluation::Kind::Batch:
       break;
     case Evaluation::Kind::Answer: {
-      std::ostringstream out;
       const Json& answer = evaluation.answer;
       if (evaluation.printing == Printing::Report && answer.is_string()) {
-        out << answer.get<std::string>();
+        rendering.out = answer.get<std::string>();
       } else if (evaluation.output.text) {
-        printText(out, answer);
+        rendering.out = textLines(answer);
       } else {
-        printJson(out, answer, evaluation.output.pretty);
+        rendering.out = jsonLine(answer, evaluation.output.pretty);
       }
-      rendering.out = out.str();
       rendering.status = evaluation.output.exitStatus && answer.is_null() ? 1 : 0;
       break;
     }
