@@ -135,6 +135,8 @@ constexpr const char* kFooter =
     "'tongwell batch' answers one request per line of standard input, one JSON value per line.\n"
     "Exit status: 0 answered, 1 absent answer with --exit-status or a failed write, 2 error of use.";
 
+// The description of CLI11's own -h,--help in the tool's words (given to the
+// flag CLI11 made, rather than a new one made by set_help_flag).
 constexpr const char* kHelpFlagDescription = "Show this help; after a command, that command's help";
 
 // A CLI11 message on one line.
@@ -242,7 +244,7 @@ struct FullCommandLine {
 
   FullCommandLine() {
     app.get_formatter()->label("SUBCOMMAND", "COMMAND");
-    app.set_help_flag("-h,--help", kHelpFlagDescription);
+    app.get_help_ptr()->description(kHelpFlagDescription);
     for (const GlobalFlag& flag : kGlobalFlags) app.add_flag(flag.name, output.*flag.field, flag.description);
     app.add_flag("-V,--version", versionAsked,
                  "Print the library's version and the ICU and CLDR versions it answers from");
@@ -268,7 +270,7 @@ struct SingleCommandLine {
 
   explicit SingleCommandLine(const Command& command)
       : app(std::string(command.summary), "tongwell " + std::string(command.name)) {
-    app.set_help_flag("-h,--help", kHelpFlagDescription);
+    app.get_help_ptr()->description(kHelpFlagDescription);
     CommandArguments arguments(app);
     action = command.setup(arguments);
     nameValues(app);
