@@ -6,6 +6,12 @@
 // for, beside the smallest ICU program that prints the same answer
 // (ToolStartIcu). Each iteration starts one process, its output discarded,
 // and times it from the start to its end with the wall clock.
+//
+// A process start here takes milliseconds and moves with whatever else the
+// machine runs, so the two programs are timed in alternation: each
+// iteration of BM_ToolStart also times one start of the baseline, which
+// BM_ToolStart_Baseline reports after it. Run alone (a filter), the
+// baseline times starts of its own.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,6 +19,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,32 +63,66 @@ std::optional<std::string> outputOf(const std::vector<std::string>& command) {
   return output;
 }
 
-void processStart(benchmark::State& state, const std::vector<std::string>& command, bool isTool) {
-  // Both programs answer the same, or the comparison means nothing.
+// The seconds that one start of `command` takes; absent when it failed.
+std::optional<double> startTime(const std::vector<std::string>& command, int output) {
+  const auto start = std::chrono::steady_clock::now();
+  const bool ran = run(command, output);
+  const auto end = std::chrono::steady_clock::now();
+  if (!ran) return std::nullopt;
+  return std::chrono::duration<double>(end - start).count();
+}
+
+// The baseline's times taken by BM_ToolStart, in alternation with the tool's.
+std::deque<double>& baselineTimes() {
+  static std::deque<double> times;
+  return times;
+}
+
+// Both programs answer the same, or the comparison means nothing.
+bool sameAnswers() {
   const auto expected = outputOf(kIcuCommand);
-  if (!expected || outputOf(command) != expected) {
+  return expected && outputOf(kToolCommand) == expected;
+}
+
+void BM_ToolStart(benchmark::State& state) {
+  if (!sameAnswers()) {
     state.SkipWithError("the two programs do not print the same answer");
     return;
   }
   const int discarded = open("/dev/null", O_WRONLY | O_CLOEXEC);
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const bool ran = run(command, discarded);
-    const auto end = std::chrono::steady_clock::now();
-    if (!ran) {
+    const auto baseline = startTime(kIcuCommand, discarded);
+    const auto tool = startTime(kToolCommand, discarded);
+    if (!baseline || !tool) {
+      state.SkipWithError("a program failed");
+      break;
+    }
+    baselineTimes().push_back(*baseline);
+    state.SetIterationTime(*tool);
+  }
+  close(discarded);
+  state.SetLabel("target=cold:0.3");
+}
+BENCHMARK(BM_ToolStart)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
+
+void BM_ToolStart_Baseline(benchmark::State& state) {
+  const int discarded = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  for (auto _ : state) {
+    std::optional<double> time;
+    if (!baselineTimes().empty()) {
+      time = baselineTimes().front();
+      baselineTimes().pop_front();
+    } else {
+      time = startTime(kIcuCommand, discarded);
+    }
+    if (!time) {
       state.SkipWithError("the program failed");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    state.SetIterationTime(*time);
   }
   close(discarded);
-  if (isTool) state.SetLabel("target=cold:0.3");
 }
-
-void BM_ToolStart(benchmark::State& state) { processStart(state, kToolCommand, true); }
-BENCHMARK(BM_ToolStart)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
-
-void BM_ToolStart_Baseline(benchmark::State& state) { processStart(state, kIcuCommand, false); }
 BENCHMARK(BM_ToolStart_Baseline)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
