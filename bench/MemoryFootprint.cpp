@@ -111,7 +111,7 @@ void callEveryOperation() {
 // More distinct arguments than each cache keeps, so that every cache ends at
 // its bound: the kept matchers (2,048 entries), names objects (16), the
 // canonical forms (2,048), the locales kept parsed (1,536), the likely
-// scripts (1,024), the languages of every region, the names memo, the
+// scripts (1,024), the languages of every two-letter region code, the names memo, the
 // languages of the identifiers matching checks, the numbering systems (256)
 // and the sample numbers' texts (256).
 void fillEveryCache() {
@@ -146,9 +146,12 @@ void fillEveryCache() {
     keep(Locale(expanded).languageCode());
     keep(TongwellExtensions::baseLanguageFromLanguage(expanded));
   }
-  for (const char* const* region = uloc_getISOCountries(); *region != nullptr; ++region) {
-    keep(TongwellExtensions::languagesForRegion(*region, std::nullopt, RegionLanguageThresholdMinimum,
-                                                RegionLanguageFilterNone));
+  // Every two-letter code has a slot of its own, ICU's regions among them.
+  for (char first = 'A'; first <= 'Z'; ++first) {
+    for (char second = 'A'; second <= 'Z'; ++second) {
+      keep(TongwellExtensions::languagesForRegion(std::string{first, second}, std::nullopt,
+                                                  RegionLanguageThresholdMinimum, RegionLanguageFilterNone));
+    }
   }
   // The names memo (512 KiB by weight): more names than it keeps.
   for (const char* displayLanguage : {"en", "de"}) {

@@ -10,6 +10,7 @@
 #include <unicode/uregion.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -206,6 +207,35 @@ constexpr size_t kKeptLanguagesOfIdentifiers = 256;
 // shares it can count is kept.
 constexpr size_t kKeptRegions = 512;
 
+using CanonicalShares = std::vector<CanonicalShare>;
+
+// The region codes callers pass are two upper-case letters; each of those has
+// a slot, filled at its first query and read without a lock, so that a query
+// pays neither the cache's lock nor a reference count. What a slot holds is
+// never freed (676 slots at most); other codes use the bounded cache.
+std::atomic<const CanonicalShares*>* twoLetterRegionSlot(std::string_view region) {
+  constexpr size_t kLetters = 26;
+  static auto* const slots = new std::atomic<const CanonicalShares*>[kLetters * kLetters] {};
+  if (region.size() != 2 || !ascii::isUpper(static_cast<unsigned char>(region[0])) ||
+      !ascii::isUpper(static_cast<unsigned char>(region[1])))
+    return nullptr;
+  return &slots[static_cast<size_t>(region[0] - 'A') * kLetters + static_cast<size_t>(region[1] - 'A')];
+}
+
+// The canonical shares in `slot`, built and published at the first query; a
+// thread that loses the race drops its own. Null when the platform cannot
+// count the region's shares, which is not kept.
+const CanonicalShares* sharesInSlot(const Services& platform, std::atomic<const CanonicalShares*>& slot,
+                                    std::string_view region) {
+  const CanonicalShares* kept = slot.load(std::memory_order_acquire);
+  if (kept != nullptr) return kept;
+  std::optional<CanonicalShares> shares = canonicalLanguageSharesOfRegion(platform, region, 0.0);
+  if (!shares) return nullptr;
+  auto made = std::make_unique<const CanonicalShares>(std::move(*shares));
+  if (slot.compare_exchange_strong(kept, made.get(), std::memory_order_acq_rel)) return made.release();
+  return kept;
+}
+
 }  // namespace
 
 std::optional<std::string> RealServices::canonicalLanguageIdentifier(std::string_view identifier) const {
@@ -336,6 +366,12 @@ std::optional<std::vector<std::string>> RealServices::canonicalRegionLanguages(s
       if (share >= minimumShare) languages.push_back(language);
     }
   };
+  if (auto* slot = twoLetterRegionSlot(region)) {
+    const CanonicalShares* all = sharesInSlot(*this, *slot, region);
+    if (all == nullptr) return std::nullopt;
+    reachingShare(*all);
+    return languages;
+  }
   if (kept->read(region, reachingShare)) return languages;
   const Kept::Handle all = kept->findOrBuild(region, [&]() -> Kept::Handle {
     std::optional<std::vector<CanonicalShare>> shares = canonicalLanguageSharesOfRegion(*this, region, 0.0);
